@@ -1,0 +1,304 @@
+#include "benchwindow.h"
+
+#include "benchtimer.h"
+#include "dialogs.h"
+#include "drawncontrols.h"
+#include "imagecontrol.h"
+#include "look.h"
+#include "plotsurface.h"
+#include "pushcheck.h"
+#include "runstate.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+struct LineSpec
+{
+    const char *name;
+    int x1, y1, x2, y2;
+    int width; // px
+    int colour; // scheme entry
+};
+
+// The instrument's case and panel, and the two wires to the furnace.
+const LineSpec shellLines[] = {
+    {"Line1", 360, 480, 6120, 480, 3, 5},     {"Line2", 360, 2640, 360, 480, 3, 5},
+    {"Line3", 360, 2640, 6120, 2640, 3, 8},   {"Line4", 6120, 480, 6120, 2640, 3, 8},
+    {"Line11", 480, 600, 6000, 600, 2, 8},    {"Line13", 480, 600, 480, 2520, 2, 8},
+    {"Line12", 6000, 2520, 6000, 600, 2, 5},  {"Line14", 6000, 2520, 480, 2520, 2, 5},
+    {"Line8", 840, 2160, 840, 3120, 4, 1},    {"Line9", 840, 3120, 7680, 3120, 4, 1},
+    {"Line10", 7680, 3120, 7680, 3240, 4, 1}, {"Line5", 1560, 2160, 1560, 2880, 4, 1},
+    {"Line6", 1560, 2880, 7920, 2880, 4, 1},  {"Line7", 7920, 2880, 7920, 3120, 4, 1},
+};
+
+QString name(const char *n)
+{
+    return QString::fromLatin1(n);
+}
+
+template<typename W>
+W *named(W *widget, const char *n)
+{
+    widget->setObjectName(name(n));
+    return widget;
+}
+
+} // namespace
+
+BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
+    : run(state), dialogs(d),
+      clientArea(new QWidget(this)),
+      MSFlexGrid1(new QTableWidget(clientArea)),
+      grid(MSFlexGrid1),
+      Timer1(new BenchTimer(this, layout.timerInterval))
+{
+    setObjectName(QStringLiteral("Form1"));
+    // A sizable window with a minimise button and a close box, no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(layout.caption);
+    setCentralWidget(clientArea);
+    clientArea->setObjectName(QStringLiteral("client"));
+    QPalette shellPalette = palette();
+    shellPalette.setColor(QPalette::Window, look::scheme(10));
+    shellPalette.setColor(QPalette::Button, look::scheme(10));
+    setPalette(shellPalette);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    // The ohmmeter's face.
+    Image1 = named(new ImageControl(clientArea, QStringLiteral(":/pictures/display.svg"), true), "Image1");
+    place(Image1, 720, 840, 4290, 795);
+    Label2 = named(new QLabel(clientArea), "Label2");
+    place(Label2, 720, 720, 2955, 945);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label2->setFont(look::gothic(layout.readingPoints));
+    Label3 = named(new QLabel(clientArea), "Label3");
+    place(Label3, 3840, 960, 1095, 735);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setFont(look::gothic(layout.unitPoints));
+    Label8 = addLabel(clientArea, "Label8", layout.instrumentName, 2400, 2040);
+    Label8->setFont(look::sans(13.5));
+    Label8->adjustSize();
+    Shape1 = named(new ShapeControl(clientArea, ShapeControl::Kind::Circle, 3, look::scheme(8)), "Shape1");
+    place(Shape1, 720, 2040, 225, 300);
+    Shape2 = named(new ShapeControl(clientArea, ShapeControl::Kind::Circle, 3, look::scheme(8)), "Shape2");
+    place(Shape2, 1440, 2040, 225, 300);
+    Shape4 = named(new ShapeControl(clientArea, ShapeControl::Kind::RoundedRectangle, 1, look::scheme(8)), "Shape4");
+    place(Shape4, 600, 1920, 1215, 495);
+    Image2 = named(new ImageControl(clientArea, QStringLiteral(":/pictures/switch-off.svg")), "Image2");
+    place(Image2, 5400, 1560, 405, 825);
+    Image2->setToolTip(QStringLiteral("Включение прибора"));
+    Image3 = named(new ImageControl(clientArea, QStringLiteral(":/pictures/switch-on.svg")), "Image3");
+    place(Image3, 5400, 1560, 405, 825);
+    Image3->setToolTip(QStringLiteral("Выключение прибора"));
+    Image3->hide();
+    Image6 = named(new ImageControl(clientArea), "Image6");
+    place(Image6, 480, 600, 4815, 1935);
+    Image6->setToolTip(QStringLiteral("Омметр"));
+
+    for (LineSpec l : shellLines) {
+        for (const LinePlace &moved : layout.lines) {
+            if (qstrcmp(moved.name, l.name) == 0) {
+                l.x1 = moved.x1, l.y1 = moved.y1, l.x2 = moved.x2, l.y2 = moved.y2;
+            }
+        }
+        auto *line = new LineControl(clientArea, l.x1, l.y1, l.x2, l.y2, l.width, look::scheme(l.colour));
+        line->setObjectName(name(l.name));
+    }
+
+    // The furnace, its lamp and switch.
+    Image4 = named(new ImageControl(clientArea, QStringLiteral(":/pictures/furnace.svg")), "Image4");
+    place(Image4, 6960, 2280, 2445, 3495);
+    Image5 = named(new ImageControl(clientArea), "Image5");
+    place(Image5, 8040, 2280, 255, 855);
+    Image5->setToolTip(QStringLiteral("Термометр"));
+    Image7 = named(new ImageControl(clientArea), "Image7");
+    place(Image7, 6960, 3240, 2415, 2535);
+    Image7->setToolTip(QStringLiteral("Печь"));
+    Image9 = named(new ImageControl(clientArea, QStringLiteral(":/pictures/lamp-dark.svg")), "Image9");
+    place(Image9, 7320, 5400, 330, 330);
+    Image9->setToolTip(QStringLiteral("Сигнальная лампа"));
+    Image8 = named(new ImageControl(clientArea, QStringLiteral(":/pictures/lamp-lit.svg")), "Image8");
+    place(Image8, 7320, 5400, 330, 330);
+    Check1 = named(new PushCheck(clientArea), "Check1");
+    place(Check1, 8880, 5400, 255, 315);
+    Check1->setToolTip(QStringLiteral("Включение печи"));
+    QPalette face = Check1->palette();
+    face.setColor(QPalette::Button, look::scheme(7));
+    Check1->setPalette(face);
+
+    // The temperature: a disabled box with the raised "o" and the "C" beside it.
+    Frame1 = addFrame("Frame1", layout.temperatureCaption, 6840, 360, 2295, 1335);
+    Text2 = named(new QLineEdit(Frame1), "Text2");
+    place(Text2, 360, 360, 975, 735);
+    Text2->setText(QStringLiteral("20"));
+    Text2->setFrame(false);
+    Text2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text2->setFont(look::gothic(layout.temperaturePoints));
+    Text2->setEnabled(false);
+    QPalette temperature = Text2->palette();
+    temperature.setColor(QPalette::Base, look::scheme(10));
+    temperature.setColor(QPalette::Disabled, QPalette::Text, look::scheme(17));
+    Text2->setPalette(temperature);
+    QPalette grey = palette();
+    grey.setColor(QPalette::WindowText, look::scheme(17));
+    Label6 = named(new QLabel(QStringLiteral("o"), Frame1), "Label6");
+    place(Label6, 1440, 240, 375, 615);
+    Label6->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label6->setFont(look::gothic(layout.degreePoints));
+    Label6->setPalette(grey);
+    Label1 = named(new QLabel(QStringLiteral("C"), Frame1), "Label1");
+    place(Label1, 1800, 360, 375, 615);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setFont(look::gothic(layout.celsiusPoints));
+    Label1->setPalette(grey);
+
+    // The results and the actions.
+    Label7 = addLabel(clientArea, "Label7", QStringLiteral("Таблица результатов"), 480, 5760);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    place(MSFlexGrid1, 360, 6120, 2715, 1935);
+    MSFlexGrid1->setFocusPolicy(Qt::NoFocus);
+    {
+        // Fixed widths, so the columns never shift as rows come; the row label column fits the
+        // widest label of a full table.
+        const QFontMetrics metrics(MSFlexGrid1->font());
+        MSFlexGrid1->verticalHeader()->setFixedWidth(
+                metrics.horizontalAdvance(QStringLiteral(" № ") + QString::number(run.results.capacity())) + 12);
+        MSFlexGrid1->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+        MSFlexGrid1->horizontalHeader()->setFixedHeight(metrics.height() + 6);
+        MSFlexGrid1->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("T, oC")) + 16);
+        MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    Command2 = named(new QPushButton(QStringLiteral("запись"), clientArea), "Command2");
+    place(Command2, 3960, 6360, 1455, 375);
+    Command3 = named(new QPushButton(QStringLiteral("график"), clientArea), "Command3");
+    place(Command3, 3960, 6960, 1455, 375);
+    Command1 = named(new QPushButton(layout.saveCaption, clientArea), "Command1");
+    place(Command1, 3960, 7560, 1455, 375);
+    Picture1 = named(new PlotSurface(clientArea), "Picture1");
+    place(Picture1, 5640, 6000, 3855, 2055);
+    Text1 = named(new QLineEdit(clientArea), "Text1");
+    place(Text1, 3960, 6000, 1455, 285);
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setEnabled(false);
+    Text1->setFocusPolicy(Qt::NoFocus);
+    Text1->setVisible(layout.materialVisible);
+
+    for (QPushButton *button : {Command1, Command2, Command3})
+        button->setAutoDefault(false);
+
+    applyPlaces(layout);
+
+    connect(Check1, &PushCheck::clicked, this, &BenchWindow::check1Click);
+    connect(Image2, &ImageControl::clicked, this, [this] { image2Click(); });
+    connect(Image3, &ImageControl::clicked, this, [this] { image3Click(); });
+    connect(Timer1, &BenchTimer::timeout, this, [this] { timer1Tick(); });
+}
+
+BenchWindow::~BenchWindow() = default;
+
+bool BenchWindow::instrumentOn() const
+{
+    return Image3->isVisibleTo(clientArea) && !Image2->isVisibleTo(clientArea);
+}
+
+bool BenchWindow::furnaceOn() const
+{
+    return Check1->isChecked();
+}
+
+void BenchWindow::check1Click()
+{
+    if (Check1->isChecked()) {
+        Image8->show();
+        Image9->hide();
+        Timer1->setEnabled(true);
+    } else {
+        Image9->show();
+        Image8->hide();
+        Timer1->setEnabled(false);
+    }
+}
+
+void BenchWindow::closeEvent(QCloseEvent *event)
+{
+    // The program never goes on without its bench window; formClose() decides how it ends.
+    event->ignore();
+    formClose();
+}
+
+void BenchWindow::formClose()
+{
+    dialogs.end();
+}
+
+void BenchWindow::place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(twRect(left, top, width, height));
+}
+
+QLabel *BenchWindow::addLabel(QWidget *container, const char *n, const QString &text, int left,
+                              int top)
+{
+    auto *label = named(new QLabel(text, container), n);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->move(twPoint(left, top));
+    label->adjustSize(); // sized to its text
+    return label;
+}
+
+QGroupBox *BenchWindow::addFrame(const char *n, const QString &caption, int left, int top,
+                                 int width, int height)
+{
+    auto *frame = named(new QGroupBox(caption, clientArea), n);
+    place(frame, left, top, width, height);
+    return frame;
+}
+
+QMenu *BenchWindow::addMenu(const char *n, const QString &title)
+{
+    QMenu *menu = menuBar()->addMenu(title);
+    menu->setObjectName(name(n));
+    return menu;
+}
+
+void BenchWindow::finishLayout(const std::vector<const char *> &topToBottom, const std::vector<QWidget *> &tabChain)
+{
+    stack(topToBottom);
+    setTabChain(tabChain);
+    // The client area keeps its size below the menu bar; resizing later moves nothing.
+    resize(twSize(9915, 8235) + QSize(0, menuBar()->sizeHint().height()));
+}
+
+void BenchWindow::stack(const std::vector<const char *> &topToBottom)
+{
+    for (auto it = topToBottom.crbegin(); it != topToBottom.crend(); ++it) {
+        if (QWidget *w = clientArea->findChild<QWidget *>(name(*it)))
+            w->raise();
+    }
+}
+
+void BenchWindow::setTabChain(const std::vector<QWidget *> &chain)
+{
+    for (size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    if (!chain.empty())
+        chain.front()->setFocus();
+}
+
+void BenchWindow::applyPlaces(const BenchLayout &layout)
+{
+    for (const Place &p : layout.places) {
+        if (QWidget *w = clientArea->findChild<QWidget *>(name(p.name)))
+            place(w, p.left, p.top, p.width, p.height);
+    }
+}

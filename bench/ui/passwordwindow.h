@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Dialogs;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct RunState;
+
+// What differs between the two programs' start-up windows; rectangles in twips.
+struct StartupLayout
+{
+    QString caption;
+    std::optional<QPoint> clientOrigin; // on the screen, in twips; none: where new windows go
+    QRect label1;
+    QRect text1;
+};
+
+// The start-up window: the student types the variant code. An accepted code (0 to 99) goes
+// into the run's state, the bench window is made and shown, and this window hides for good.
+class PasswordWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    using BenchFactory = std::function<std::unique_ptr<QWidget>()>;
+
+    PasswordWindow(const StartupLayout &layout, RunState &run, Dialogs &dialogs,
+                   BenchFactory makeBench);
+    ~PasswordWindow() override;
+
+    QWidget *bench() const { return benchWindow.get(); }
+
+    void command1Click();
+
+    // Esc does nothing: the window has no cancel button.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    RunState &run;
+    Dialogs &dialogs;
+    BenchFactory makeBench;
+    std::unique_ptr<QWidget> benchWindow;
+
+    QLabel *const Label1;
+    QLineEdit *const Text1;
+    QPushButton *const Command1;
+};

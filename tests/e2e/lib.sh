@@ -1,0 +1,130 @@
+# Shared steps of the end-to-end scripts: one Xvfb without a window manager, the program under
+# test, and xdotool to find windows by their titles, type and click.
+# Every wait has a deadline; a missed one fails the test with a screenshot.
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${E2E_ART:-}" ] && import -window root "$E2E_ART/failure.png" 2>/dev/null || true
+    exit 1
+}
+
+e2e_require() {
+    for tool in Xvfb xdotool import xwininfo; do
+        command -v "$tool" >/dev/null || e2e_fail "missing tool: $tool (the test command installs it)"
+    done
+}
+
+e2e_cleanup() {
+    [ -n "${E2E_PID:-}" ] && kill "$E2E_PID" 2>/dev/null || true
+    [ -n "${E2E_XVFB:-}" ] && kill "$E2E_XVFB" 2>/dev/null || true
+}
+
+# e2e_start_display ARTIFACTS: a fresh display, and the folder for screenshots and files.
+e2e_start_display() {
+    e2e_require
+    E2E_ART=$1
+    rm -rf "$E2E_ART"
+    mkdir -p "$E2E_ART"
+    local n
+    for n in $(seq 90 140); do
+        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+            Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_ART/xvfb.log" 2>&1 &
+            E2E_XVFB=$!
+            export DISPLAY=":$n"
+            break
+        fi
+    done
+    [ -n "${E2E_XVFB:-}" ] || e2e_fail "no free display"
+    trap e2e_cleanup EXIT
+    local deadline=$((SECONDS + 10))
+    until xwininfo -root >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] || e2e_fail "Xvfb did not start"
+        sleep 0.1
+    done
+    # xdotool compares window titles as UTF-8 only under a UTF-8 locale.
+    export LC_ALL=C.UTF-8
+}
+
+# e2e_launch PROGRAM: started under a Russian locale, as in class.
+e2e_launch() {
+    LANG=ru_RU.UTF-8 LC_ALL= LC_NUMERIC= "$1" >"$E2E_ART/program.log" 2>&1 &
+    E2E_PID=$!
+}
+
+# e2e_wait_window TITLE [EXCEPT]: the id of a visible window of the program with that title
+# (other than EXCEPT), within 10 s.
+e2e_wait_window() {
+    local title=$1 except=${2:-} deadline=$((SECONDS + 10)) w
+    while [ $SECONDS -lt $deadline ]; do
+        for w in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+            if [ "$w" != "$except" ] && [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$title" ]; then
+                echo "$w"
+                return 0
+            fi
+        done
+        kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended while waiting for '$title'"
+        sleep 0.1
+    done
+    e2e_fail "no window '$title'"
+}
+
+e2e_is_visible() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+e2e_check_visible() {
+    e2e_is_visible "$1" || e2e_fail "window $1 is not shown"
+}
+
+e2e_wait_gone() {
+    local deadline=$((SECONDS + 10))
+    while e2e_is_visible "$1"; do
+        [ $SECONDS -lt $deadline ] || e2e_fail "window $1 is still shown"
+        sleep 0.1
+    done
+}
+
+# e2e_check_geometry WINDOW X Y W H: the window's inside on the screen, in pixels.
+e2e_check_geometry() {
+    local info x y w h
+    info=$(xwininfo -id "$1")
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    w=$(awk '/Width:/ {print $2}' <<<"$info")
+    h=$(awk '/Height:/ {print $2}' <<<"$info")
+    [ "$x $y $w $h" = "$2 $3 $4 $5" ] || e2e_fail "window $1 at $x $y $w $h, expected $2 $3 $4 $5"
+}
+
+e2e_type() {
+    xdotool windowfocus --sync "$1"
+    xdotool type --delay 30 "$2"
+}
+
+e2e_key() {
+    xdotool windowfocus --sync "$1"
+    xdotool key "$2"
+}
+
+# e2e_click WINDOW X Y: a left click at a point of the window's inside, in pixels.
+e2e_click() {
+    xdotool mousemove --window "$1" --sync "$2" "$3" click 1
+}
+
+e2e_screenshot() {
+    import -window root "$E2E_ART/$1"
+    echo "screenshot: $E2E_ART/$1"
+}
+
+# e2e_wait_ended: the program has ended by itself, within 10 s.
+e2e_wait_ended() {
+    local deadline=$((SECONDS + 10))
+    while kill -0 "$E2E_PID" 2>/dev/null; do
+        [ $SECONDS -lt $deadline ] || e2e_fail "the program is still running"
+        sleep 0.1
+    done
+    E2E_PID=
+}
+
+e2e_pass() {
+    echo "PASS"
+}

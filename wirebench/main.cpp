@@ -1,0 +1,20 @@
+#include "dialogs.h"
+#include "passwordwindow.h"
+#include "runstate.h"
+#include "translation.h"
+#include "wireform.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    installQtTranslation(app);
+    TimeSeededRandom random;
+    RunState run(WireForm::tableCapacity, random);
+    QtDialogs dialogs;
+    PasswordWindow password(wireStartup(), run, dialogs,
+                            [&] { return std::make_unique<WireForm>(run, dialogs); });
+    password.show();
+    return app.exec();
+}

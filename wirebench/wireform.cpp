@@ -1,0 +1,93 @@
+#include "wireform.h"
+
+#include "benchtimer.h"
+#include "look.h"
+#include "plotsurface.h"
+#include "pushcheck.h"
+#include "twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+BenchLayout wireLayout()
+{
+    BenchLayout layout;
+    layout.caption = QStringLiteral("Исследование металлов и сплавов");
+    layout.instrumentName = QStringLiteral("Омметр");
+    layout.temperatureCaption = QStringLiteral("Температура в печи");
+    layout.saveCaption = QStringLiteral("сохранить");
+    layout.timerInterval = 1500;
+    layout.readingPoints = 39.75;
+    layout.unitPoints = 30;
+    layout.temperaturePoints = 24;
+    layout.degreePoints = 24;
+    layout.celsiusPoints = 24;
+    layout.materialVisible = false;
+    return layout;
+}
+
+QLineEdit *dimensionBox(QWidget *container, const char *name)
+{
+    auto *box = new QLineEdit(container);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true); // locked against typing
+    return box;
+}
+
+} // namespace
+
+StartupLayout wireStartup()
+{
+    StartupLayout layout;
+    layout.caption = QStringLiteral("Исследование металлов и сплавов");
+    layout.clientOrigin = QPoint(4620, 4515);
+    layout.label1 = QRect(240, 120, 4335, 375);
+    layout.text1 = QRect(360, 600, 1815, 495);
+    return layout;
+}
+
+WireForm::WireForm(RunState &state, Dialogs &d)
+    : BenchWindow(wireLayout(), state, d)
+{
+    // The wire's dimensions. Tx2 belongs to the window and lies over the frame beside its label.
+    Frame2 = addFrame("Frame2", QStringLiteral("Размеры проволоки"), 360, 3360, 3615, 1815);
+    Label4 = addLabel(Frame2, "Label4", QStringLiteral("Диаметр, мм"), 360, 480);
+    Tx1 = dimensionBox(Frame2, "Tx1");
+    place(Tx1, 1800, 360, 975, 315);
+    Label5 = addLabel(Frame2, "Label5", QStringLiteral("Длина, см"), 360, 1080);
+    Tx2 = dimensionBox(client(), "Tx2");
+    place(Tx2, 2160, 4440, 975, 315);
+
+    QMenu *mnufile = addMenu("mnufile", QStringLiteral("Файл"));
+    addItem(mnufile, "mnusave", QStringLiteral("Сохранить результаты"), [] {});
+    addItem(mnufile, "mnuend", QStringLiteral("Выход"), [] {});
+    QMenu *mnuhelp = addMenu("mnuhelp", QStringLiteral("Помощь"));
+    addItem(mnuhelp, "mnuhelp1", QStringLiteral("Справка по работе"), [] {});
+    addItem(mnuhelp, "mnumy", QStringLiteral("О программе"), [] {});
+
+    // Stacking: windowed controls, then drawn ones, each from top to bottom; a frame's own
+    // controls follow it.
+    finishLayout({"Tx2", "Check1", "Frame2", "Tx1", "Label5", "Label4", "Command3", "Picture1", "Text1",
+                  "Frame1", "Text2", "Label6", "Label1", "MSFlexGrid1", "Command2", "Command1", "Line5",
+                  "Line8", "Line14", "Line13", "Line12", "Line11", "Label8", "Label7", "Image9",
+                  "Image8", "Image7", "Image6", "Image5", "Line10", "Line9", "Line7", "Line6", "Image4",
+                  "Shape4", "Image2", "Label3", "Label2", "Line1", "Line2", "Line3", "Line4", "Image1",
+                  "Shape1", "Shape2", "Image3"},
+                 {Command1, Command2, Picture1, Command3, Check1, Tx1, Tx2});
+}
+
+void WireForm::image2Click()
+{
+}
+
+void WireForm::image3Click()
+{
+}
+
+void WireForm::timer1Tick()
+{
+}
