@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the benches need and this machine lacks; nothing else.
+#   scripts/setup.sh          what building and running the programs needs
+#   scripts/setup.sh --tests  also what the tests, the sanitizer and the fuzz runs need
+set -euo pipefail
+
+need=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n
+      fonts-urw-base35 fonts-dejavu-core)
+if [ "${1:-}" = "--tests" ]; then
+    need+=(xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev)
+fi
+
+missing=()
+for package in "${need[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
