@@ -1,7 +1,13 @@
 #include "wireform.h"
 
 #include "benchtimer.h"
+#include "imagecontrol.h"
 #include "look.h"
+#include "numberformat.h"
+#include "rounding.h"
+#include "runstate.h"
+#include "wireheating.h"
+#include "wiremodel.h"
 #include "plotsurface.h"
 #include "pushcheck.h"
 #include "twips.h"
@@ -78,16 +84,69 @@ WireForm::WireForm(RunState &state, Dialogs &d)
                   "Shape4", "Image2", "Label3", "Label2", "Line1", "Line2", "Line3", "Line4", "Image1",
                   "Shape1", "Shape2", "Image3"},
                  {Command1, Command2, Picture1, Command3, Check1, Tx1, Tx2});
+
+    load();
 }
 
+// The Load handler: the variant's metal and dimensions. The metal goes only into the hidden
+// Text1; the instructions introduce the wire as of a material not yet known.
+void WireForm::load()
+{
+    const WireVariant variant = wireVariant(run.kodvar);
+    t0 = variant.t0;
+    r0 = variant.r0;
+    a0 = variant.a0;
+    Text1->setText(t0);
+    Tx1->setText(shortestText(variant.diameter));
+    Tx2->setText(QString::number(variant.length));
+}
+
+double WireForm::func()
+{
+    return wireResistance(r0, a0, dlina, diam, tem, run.random.next());
+}
+
+void WireForm::showReading()
+{
+    Label2->setText(formatFixed2(run.rcur));
+}
+
+// The ohmmeter on: it takes the dimensions, the temperature, and shows a reading.
 void WireForm::image2Click()
 {
+    Image2->hide();
+    Image3->show();
+    diam = readLocaleNumber(Tx1->text());
+    dlina = readLocaleNumber(Tx2->text());
+    Label3->setText(QStringLiteral("Ом"));
+    // For good: the dimensions are the variant's.
+    Tx1->setEnabled(false);
+    Tx2->setEnabled(false);
+    tem = toInt16(readLocaleNumber(Text2->text()));
+    run.rcur = func();
+    showReading();
 }
 
+// The ohmmeter off: a blank display; the last reading stays in rcur.
 void WireForm::image3Click()
 {
+    Image3->hide();
+    Image2->show();
+    Label2->clear();
+    Label3->clear();
 }
 
 void WireForm::timer1Tick()
 {
+    run.random.reseed();
+    const WireTick tick = wireHeatingStep(Text2->text(), tem, Timer1->interval());
+    Timer1->setInterval(tick.interval);
+    if (tick.stop)
+        Timer1->setEnabled(false);
+    Text2->setText(tick.text2);
+    tem = tick.tem;
+    if (instrumentOn()) {
+        run.rcur = func();
+        showReading();
+    }
 }

@@ -18,11 +18,25 @@ public:
 
     WireForm(RunState &run, Dialogs &dialogs);
 
+    // The wire's resistance at the furnace temperature tem, with the run's next draw as its
+    // scatter. Called only once the ohmmeter has taken the dimensions.
+    double func();
+
     void image2Click() override;
     void image3Click() override;
     void timer1Tick() override;
 
 private:
+    void load();
+    void showReading();
+
+    double r0 = 0;   // ohm*m
+    double a0 = 0;   // 1/degree Celsius
+    QString t0;      // the metal
+    double dlina = 0; // wire length, cm
+    double diam = 0;  // wire diameter, mm
+    qint16 tem = 0;   // furnace temperature as last read from Text2, degrees Celsius
+
     QGroupBox *Frame2;
     QLabel *Label4;
     QLineEdit *Tx1;

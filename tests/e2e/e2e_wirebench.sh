@@ -27,6 +27,15 @@ e2e_type "$password" "5"
 e2e_key "$password" Return
 bench=$(e2e_wait_window "Исследование металлов и сплавов" "$password")
 e2e_wait_gone "$password"
-sleep 0.5
+e2e_client_origin "$bench"
 e2e_screenshot "bench.png"
+
+# The ohmmeter's switch (5400, 1560 twips; 405 x 825) and the furnace's (8880, 5400; 255 x 315).
+e2e_click_twips "$bench" 5600 1970
+e2e_click_twips "$bench" 9000 5550
+# The lamp lights at once; the display shows a reading in dark digits on its green panel.
+e2e_wait_pixel "$bench" 7485 5565 red
+e2e_wait_pixel_somewhere "$bench" 3000 900 3600 1500 dark
+sleep 4 # a few heating ticks
+e2e_screenshot "bench-heating.png"
 e2e_pass

@@ -110,6 +110,74 @@ e2e_click() {
     xdotool mousemove --window "$1" --sync "$2" "$3" click 1
 }
 
+# e2e_client_origin WINDOW: where the client area starts inside the window, below the menu
+# bar; sets E2E_CX and E2E_CY (pixels from the window's corner).
+e2e_client_origin() {
+    local h
+    h=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
+    E2E_CX=0
+    E2E_CY=$((h - 549)) # the client area is 8235 twips high
+    [ $E2E_CY -ge 0 ] || e2e_fail "window $1 is only $h pixels high"
+}
+
+# e2e_click_twips WINDOW X Y: a click at a point of the client area given in twips.
+e2e_click_twips() {
+    e2e_click "$1" $((E2E_CX + $2 / 15)) $((E2E_CY + $3 / 15))
+}
+
+# The colour of one pixel of the screen as "R G B" (0..255).
+e2e_pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null \
+        | awk 'NR == 2 { gsub(/[()]/, "", $2); split($2, c, ","); print int(c[1]), int(c[2]), int(c[3]) }'
+}
+
+e2e_window_origin() {
+    local info
+    info=$(xwininfo -id "$1")
+    E2E_WX=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    E2E_WY=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+}
+
+e2e_colour_is() { # R G B KIND
+    case $4 in
+        red) [ "$1" -ge 200 ] && [ "$2" -le 120 ] && [ "$3" -le 120 ] ;;
+        dark) [ $(($1 + $2 + $3)) -le 150 ] ;;
+        *) return 1 ;;
+    esac
+}
+
+# e2e_wait_pixel WINDOW X Y KIND: the pixel at a client point (twips) becomes red or dark.
+e2e_wait_pixel() {
+    local deadline=$((SECONDS + 10)) rgb
+    e2e_window_origin "$1"
+    while [ $SECONDS -lt $deadline ]; do
+        rgb=$(e2e_pixel $((E2E_WX + E2E_CX + $2 / 15)) $((E2E_WY + E2E_CY + $3 / 15)))
+        # shellcheck disable=SC2086
+        e2e_colour_is $rgb "$4" && return 0
+        sleep 0.2
+    done
+    e2e_fail "pixel at $2, $3 twips is $rgb, not $4"
+}
+
+# e2e_wait_pixel_somewhere WINDOW X1 Y1 X2 Y2 KIND: some pixel of a client rectangle (twips).
+e2e_wait_pixel_somewhere() {
+    local deadline=$((SECONDS + 10)) x0 y0 w h pixels
+    e2e_window_origin "$1"
+    x0=$((E2E_WX + E2E_CX + $2 / 15)); y0=$((E2E_WY + E2E_CY + $3 / 15))
+    w=$((($4 - $2) / 15)); h=$((($5 - $3) / 15))
+    while [ $SECONDS -lt $deadline ]; do
+        # Read the pixels first: awk leaving early must not fail the pipeline.
+        pixels=$(import -window root -crop "${w}x${h}+$x0+$y0" -depth 8 txt:- 2>/dev/null || true)
+        if awk -v kind="$6" 'NR > 1 { gsub(/[()]/, "", $2); split($2, c, ",");
+                  if (kind == "dark" && c[1] + c[2] + c[3] <= 150) { found = 1; exit } }
+                  END { exit !found }' <<<"$pixels"; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    e2e_fail "no $6 pixel in $2, $3 .. $4, $5 twips"
+}
+
 e2e_screenshot() {
     import -window root "$E2E_ART/$1"
     echo "screenshot: $E2E_ART/$1"

@@ -285,6 +285,11 @@ void tst_WireForm::fonts()
         QCOMPARE(font.families().value(0), QStringLiteral("Century Gothic"));
     }
     QCOMPARE(bench.find(QStringLiteral("Label8"))->font().pointSizeF(), 13.5);
+    // The longest reading and its unit fit the display, whichever face was found.
+    auto *reading = bench.find<QLabel>(QStringLiteral("Label2"));
+    QVERIFY(QFontMetrics(reading->font()).horizontalAdvance(QStringLiteral("9368,88")) <= reading->width());
+    auto *unit = bench.find<QLabel>(QStringLiteral("Label3"));
+    QVERIFY(QFontMetrics(unit->font()).horizontalAdvance(QStringLiteral("Ом")) <= unit->width());
     // The reading labels are right- and left-aligned as the display wants them.
     QVERIFY(bench.find<QLabel>(QStringLiteral("Label2"))->alignment() & Qt::AlignRight);
     // The furnace switch has a black face.

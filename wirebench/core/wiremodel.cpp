@@ -1,0 +1,40 @@
+#include "wiremodel.h"
+
+namespace {
+
+struct Metal
+{
+    const char16_t *name;
+    double r0;
+    double a0;
+};
+
+// The bench's own values, used as they are even where a handbook differs.
+const Metal metals[] = {
+    {u"медь", 1.71e-8, 0.0043},
+    {u"нихром", 9.8e-6, 0.00021},
+    {u"свинец", 1.9e-7, 0.0042},
+    {u"константан", 4.8e-7, -0.00001},
+    {u"молибден", 4.8e-8, 0.00433},
+};
+
+const double diameters[] = {0.05, 0.08, 0.1, 0.15, 0.2, 0.25, 0.3}; // mm
+const int lengths[] = {70, 100, 150, 180};                          // cm
+
+} // namespace
+
+WireVariant wireVariant(int kodvar)
+{
+    const Metal &metal = metals[kodvar % 5];
+    return {QString::fromUtf16(metal.name), metal.r0, metal.a0, diameters[kodvar % 7],
+            lengths[kodvar % 4]};
+}
+
+double wireResistance(double r0, double a0, double dlina, double diam, qint16 tem, double u)
+{
+    const double scattered = (u - 0.5) * 3 + tem;
+    const double k = 1e4 * 4;
+    const double s = diam * diam * 3.14;
+    const double r20 = ((k * r0) * dlina) / s;
+    return r20 * (1 + a0 * (scattered - 20));
+}
