@@ -1,0 +1,84 @@
+#include "materials.h"
+
+#include "numberformat.h"
+
+#include <cmath>
+
+namespace {
+
+struct Material
+{
+    const char16_t *name;
+    int npt;
+    qint16 tpt[13];  // degrees Celsius
+    double rpt[13];  // MOhm*m
+    qint16 temk;     // 0: the last table temperature
+};
+
+// Indexed by kodvar mod 5. The paper laminate and the capacitor ceramic stop below their last
+// table temperature.
+constexpr Material materials[] = {
+    {u"стеатит", 10,
+     {50, 100, 120, 150, 200, 250, 300, 350, 400, 450, 500},
+     {10000000, 120000, 20000, 4200, 1000, 600, 370, 260, 200, 160, 140},
+     0},
+    {u"гетинакс", 7,
+     {20, 35, 40, 55, 60, 80, 100, 120},
+     {10000, 1000, 500, 100, 50, 10, 3.5, 1.5},
+     110},
+    {u"керамика конденсаторная", 12,
+     {20, 35, 50, 65, 80, 95, 110, 125, 140, 155, 170, 185, 215},
+     {2000000, 1800000, 1000000, 800000, 270000, 39000, 6000, 1700, 300, 140, 60, 20, 1.9},
+     210},
+    {u"слюда мусковит", 9,
+     {20, 50, 100, 150, 200, 250, 300, 350, 400, 450},
+     {10000000, 3000000, 650000, 270000, 100000, 48000, 30000, 20000, 10000, 5000},
+     0},
+    {u"стеклотекстолит", 10,
+     {20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 250},
+     {99000, 87000, 80000, 75000, 50000, 30000, 10000, 2000, 600, 90, 10},
+     0},
+};
+
+constexpr double areas[] = {48, 65, 82, 98, 120, 146, 178}; // mm^2, by kodvar mod 7
+constexpr double thicknesses[] = {0.7, 0.9, 1.1, 1.3};      // mm, by kodvar mod 4
+
+} // namespace
+
+double scaleFactor(double draw)
+{
+    return draw + draw + 0.5;
+}
+
+DielVariant loadMaterial(int kodvar, double kk, MaterialTable &table)
+{
+    Q_ASSERT(kodvar >= 0 && kodvar <= 99);
+    const Material &material = materials[kodvar % 5];
+
+    table = MaterialTable{};
+    table.npt = material.npt;
+    for (int i = 0; i <= table.npt; ++i) {
+        table.tpt[i] = material.tpt[i];
+        table.rpt[i] = material.rpt[i];
+    }
+    for (int i = 0; i <= table.npt; ++i) {
+        const double product = table.rpt[i] * kk;
+        table.lnr[i] = std::log(product);
+    }
+
+    DielVariant variant;
+    variant.t1 = QString::fromUtf16(material.name);
+    variant.tem0 = table.tpt[0];
+    variant.temk = material.temk != 0 ? material.temk : table.tpt[table.npt];
+    variant.rd = kodvar % 7;
+    variant.rL = kodvar % 4;
+    variant.area = areas[variant.rd];
+    variant.thickness = thicknesses[variant.rL];
+    return variant;
+}
+
+DielLoadTexts loadTexts(const DielVariant &variant, const QLocale &locale)
+{
+    return {variant.t1, QString::number(variant.tem0), shortestText(variant.area, locale),
+            shortestText(variant.thickness, locale)};
+}

@@ -1,0 +1,83 @@
+#include "spline.h"
+
+#include <cmath>
+#include <limits>
+
+void splineForward(const MaterialTable &table, SplineWork &work, std::array<double, 21> &pivot)
+{
+    const int n = table.npt;
+    const auto &T = table.tpt;
+    const auto &Y = table.lnr;
+    auto &F = work.cspl;
+    auto &Z = work.rspl;
+
+    Z[1] = 0;
+    F[1] = 0;
+    for (int i = 2; i <= n; ++i) {
+        const int j = i - 1;
+        const int k = i - 2;
+        const int h1 = T[i] - T[j];
+        const int h2 = T[j] - T[k];
+        const double p = 2 * (h1 + h2) - h2 * F[j];
+        pivot[i] = p;
+        F[i] = h1 / p;
+        Z[i] = (3 * ((Y[i] - Y[j]) / h1 - (Y[j] - Y[k]) / h2) - h2 * Z[j]) / p;
+    }
+}
+
+void splineBack(int npt, SplineWork &work)
+{
+    const int n = npt;
+    auto &F = work.cspl;
+    const auto &Z = work.rspl;
+
+    F[n] = Z[n]; // c(n - 1) = z(n - 1), as c(n) is 0
+    for (int i = n - 1; i >= 2; --i)
+        F[i] = Z[i] - F[i] * F[i + 1];
+}
+
+double splineValue(const MaterialTable &table, const SplineWork &work, double tcur)
+{
+    const int n = table.npt;
+    const auto &T = table.tpt;
+    const auto &Y = table.lnr;
+    const auto &F = work.cspl;
+    const double x = tcur;
+
+    // The first node at or above x, from 1 to n - 1, else n: a node takes the interval on its
+    // left, and the end intervals reach on past the table.
+    int i = 1;
+    for (;;) {
+        if (x <= T[i])
+            break;
+        ++i;
+        if (!(i < n))
+            break;
+    }
+
+    const int j = i - 1;
+    const double y0 = Y[j];
+    const int h = T[i] - T[j];
+    const double dx = x - T[j];
+    const double cL = F[i];
+    const double cR = F[i + 1];
+    const double g = (Y[i] - y0) / h - (cR + 2 * cL) * h / 3;
+    const double w = ((cR - cL) / h) * dx;
+    return y0 + dx * (g + dx * (cL + w / 3));
+}
+
+void spline(const MaterialTable &table, double tcur, SplineWork &work)
+{
+    Q_ASSERT(table.npt >= 2 && table.npt <= 19);
+    std::array<double, 21> pivot{};
+    splineForward(table, work, pivot);
+    splineBack(table.npt, work);
+    double s = splineValue(table, work, tcur);
+
+    if (s - 1 < 0.5 || work.nlow > 0) {
+        s = 1;
+        if (work.nlow < std::numeric_limits<long long>::max())
+            ++work.nlow;
+    }
+    work.rsp = std::exp(s);
+}

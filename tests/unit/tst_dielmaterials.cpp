@@ -1,0 +1,361 @@
+#include "dielheating.h"
+#include "materials.h"
+#include "numberformat.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <set>
+#include <tuple>
+
+// The dielectric variants: what each code loads and shows, the scale factor, the table of
+// logarithms, and the furnace's schedule from each material's start to its end temperature.
+class tst_DielMaterials : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase_data();
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void load_data();
+    void load();
+    void everyCodeADifferentSample();
+    void tableShape_data();
+    void tableShape();
+    void scaleFactor_data();
+    void scaleFactor();
+    void logarithms_data();
+    void logarithms();
+    void lnKkAddedToEveryEntry_data();
+    void lnKkAddedToEveryEntry();
+
+    void heatingSchedule_data();
+    void heatingSchedule();
+    void heatingStop_data();
+    void heatingStop();
+
+private:
+    QLocale savedLocale;
+};
+
+namespace {
+
+// Whether value rounds to the digits shown: within half a unit of the text's last decimal place.
+bool matchesShown(double value, const QString &shown)
+{
+    const qsizetype point = shown.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(shown.size() - point - 1);
+    const double tolerance = 0.5 * std::pow(10.0, -decimals);
+    return std::abs(value - shown.toDouble()) <= tolerance * (1 + 1e-9);
+}
+
+// Numbers to the digits shown, blank-separated.
+QStringList shownList(const char *numbers)
+{
+    return QString::fromLatin1(numbers).split(u' ');
+}
+
+constexpr double largestDraw = 1 - 0x1p-24;
+
+} // namespace
+
+void tst_DielMaterials::initTestCase_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia);
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void tst_DielMaterials::initTestCase()
+{
+    savedLocale = QLocale();
+}
+
+void tst_DielMaterials::init()
+{
+    QFETCH_GLOBAL(QLocale, locale);
+    QLocale::setDefault(locale);
+}
+
+void tst_DielMaterials::cleanup()
+{
+    QLocale::setDefault(savedLocale);
+}
+
+void tst_DielMaterials::load_data()
+{
+    QTest::addColumn<int>("kodvar");
+    QTest::addColumn<QString>("t1");
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("combo1");
+    QTest::addColumn<QString>("combo2"); // with a point; the locale's separator replaces it
+    QTest::addColumn<double>("area");
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<int>("npt");
+    QTest::addColumn<int>("tptLast");
+    QTest::addColumn<double>("rptFirst");
+    QTest::addColumn<double>("rptLast");
+    QTest::addColumn<int>("temk");
+
+    QTest::newRow("code 0, steatite, end at its last temperature")
+        << 0  << QStringLiteral("стеатит")                 << QStringLiteral("50") << QStringLiteral("48")
+        << QStringLiteral("0.7") << 48.0  << 0.7 << 10 << 500 << 1e7 << 140.0 << 500;
+    QTest::newRow("code 1, paper laminate, end below its last temperature")
+        << 1  << QStringLiteral("гетинакс")                << QStringLiteral("20") << QStringLiteral("65")
+        << QStringLiteral("0.9") << 65.0  << 0.9 << 7  << 120 << 1e4 << 1.5   << 110;
+    QTest::newRow("code 2, capacitor ceramic, end below its last temperature")
+        << 2  << QStringLiteral("керамика конденсаторная") << QStringLiteral("20") << QStringLiteral("82")
+        << QStringLiteral("1.1") << 82.0  << 1.1 << 12 << 215 << 2e6 << 1.9   << 210;
+    QTest::newRow("code 3, mica")
+        << 3  << QStringLiteral("слюда мусковит")          << QStringLiteral("20") << QStringLiteral("98")
+        << QStringLiteral("1.3") << 98.0  << 1.3 << 9  << 450 << 1e7 << 5000.0 << 450;
+    QTest::newRow("code 4, glass laminate, thickness index back at 0")
+        << 4  << QStringLiteral("стеклотекстолит")         << QStringLiteral("20") << QStringLiteral("120")
+        << QStringLiteral("0.7") << 120.0 << 0.7 << 10 << 250 << 99000.0 << 10.0 << 250;
+    QTest::newRow("code 57, all three indexes wrapped")
+        << 57 << QStringLiteral("керамика конденсаторная") << QStringLiteral("20") << QStringLiteral("65")
+        << QStringLiteral("0.9") << 65.0  << 0.9 << 12 << 215 << 2e6 << 1.9   << 210;
+    QTest::newRow("code 99, the last code")
+        << 99 << QStringLiteral("стеклотекстолит")         << QStringLiteral("20") << QStringLiteral("65")
+        << QStringLiteral("1.3") << 65.0  << 1.3 << 10 << 250 << 99000.0 << 10.0 << 250;
+}
+
+void tst_DielMaterials::load()
+{
+    QFETCH(int, kodvar);
+    QFETCH(QString, t1);
+    QFETCH(QString, text2);
+    QFETCH(QString, combo1);
+    QFETCH(QString, combo2);
+    QFETCH(double, area);
+    QFETCH(double, thickness);
+    QFETCH(int, npt);
+    QFETCH(int, tptLast);
+    QFETCH(double, rptFirst);
+    QFETCH(double, rptLast);
+    QFETCH(int, temk);
+    combo2.replace(u'.', QLocale().decimalPoint());
+
+    MaterialTable table;
+    const DielVariant variant = loadMaterial(kodvar, 1.0, table);
+    QCOMPARE(variant.t1, t1);
+    QCOMPARE(variant.tem0, table.tpt[0]);
+    QCOMPARE(int(variant.temk), temk);
+    QCOMPARE(variant.rd, kodvar % 7);
+    QCOMPARE(variant.rL, kodvar % 4);
+    QCOMPARE(variant.area, area);
+    QCOMPARE(variant.thickness, thickness);
+    QCOMPARE(table.npt, npt);
+    QCOMPARE(int(table.tpt[table.npt]), tptLast);
+    QCOMPARE(table.rpt[0], rptFirst);
+    QCOMPARE(table.rpt[table.npt], rptLast);
+
+    const DielLoadTexts texts = loadTexts(variant);
+    QCOMPARE(texts.text1, t1);
+    QCOMPARE(texts.text2, text2);
+    QCOMPARE(texts.combo1, combo1);
+    QCOMPARE(texts.combo2, combo2);
+    // The instrument reads the dimensions back from these texts.
+    QCOMPARE(readLocaleNumber(texts.combo1), area);
+    QCOMPARE(readLocaleNumber(texts.combo2), thickness);
+}
+
+void tst_DielMaterials::everyCodeADifferentSample()
+{
+    std::set<std::tuple<QString, double, double>> samples;
+    for (int kodvar = 0; kodvar <= 99; ++kodvar) {
+        MaterialTable table;
+        const DielVariant v = loadMaterial(kodvar, 1.0, table);
+        QVERIFY2(samples.emplace(v.t1, v.area, v.thickness).second,
+                 qPrintable(QStringLiteral("code %1 repeats a sample").arg(kodvar)));
+    }
+}
+
+void tst_DielMaterials::tableShape_data()
+{
+    QTest::addColumn<int>("kodvar");
+    QTest::newRow("steatite")          << 0;
+    QTest::newRow("paper laminate")    << 1;
+    QTest::newRow("capacitor ceramic") << 2;
+    QTest::newRow("mica")              << 3;
+    QTest::newRow("glass laminate")    << 4;
+}
+
+void tst_DielMaterials::tableShape()
+{
+    QFETCH(int, kodvar);
+    // Whatever the table held before, the load leaves only the material in it.
+    MaterialTable table;
+    table.npt = 20;
+    table.tpt.fill(7);
+    table.rpt.fill(7);
+    table.lnr.fill(7);
+    const DielVariant v = loadMaterial(kodvar, 1.5, table);
+    const int n = table.npt;
+
+    QVERIFY(n >= 2 && n <= 19); // the spline reads the entry after the last
+    for (int i = 0; i <= n; ++i) {
+        QVERIFY2(table.tpt[i] % 5 == 0, qPrintable(QString::number(i)));
+        QVERIFY2(table.rpt[i] > 0, qPrintable(QString::number(i)));
+        if (i > 0)
+            QVERIFY2(table.tpt[i] > table.tpt[i - 1], qPrintable(QString::number(i)));
+    }
+    for (int i = n + 1; i <= 20; ++i) {
+        QCOMPARE(table.tpt[i], qint16(0));
+        QCOMPARE(table.rpt[i], 0.0);
+        QCOMPARE(table.lnr[i], 0.0);
+    }
+    // Heating in 5-degree steps from tem0 meets temk exactly and stays inside the table.
+    QCOMPARE(v.tem0, table.tpt[0]);
+    QVERIFY(v.tem0 < v.temk);
+    QVERIFY(v.temk <= table.tpt[n]);
+    QCOMPARE((v.temk - v.tem0) % 5, 0);
+}
+
+void tst_DielMaterials::scaleFactor_data()
+{
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<double>("kk");
+    QTest::newRow("smallest draw")     << 0.0         << 0.5;
+    QTest::newRow("one draw doubled")  << 0.25        << 1.0;
+    QTest::newRow("finest step")       << 0x1p-24     << 0.5 + 0x1p-23;
+    QTest::newRow("largest draw")      << largestDraw << 2.5 - 0x1p-23;
+}
+
+void tst_DielMaterials::scaleFactor()
+{
+    QFETCH(double, draw);
+    QFETCH(double, kk);
+    QCOMPARE(::scaleFactor(draw), kk);
+    QVERIFY(::scaleFactor(draw) < 2.5);
+}
+
+void tst_DielMaterials::logarithms_data()
+{
+    QTest::addColumn<int>("kodvar");
+    QTest::addColumn<double>("kk");
+    QTest::addColumn<QStringList>("lnr"); // the first entries, to the digits shown
+
+    QTest::newRow("steatite, kk 1")
+        << 0 << 1.0 << shownList("16.118096 11.695247 9.903488");
+    QTest::newRow("steatite, kk 0.5: ln 2 less")
+        << 0 << 0.5 << shownList("15.424948 11.002100 9.210340");
+    QTest::newRow("paper laminate, kk 1, whole table")
+        << 1 << 1.0
+        << shownList("9.210340 6.907755 6.214608 4.605170 3.912023 2.302585 1.252763 0.405465");
+    QTest::newRow("capacitor ceramic, kk 1, last entry 1.9")
+        << 2 << 1.0
+        << shownList("14.508658 14.403297 13.815511 13.592367 12.506177 10.571317 8.699515 "
+                     "7.438384 5.703782 4.941642 4.094345 2.995732 0.641854");
+}
+
+void tst_DielMaterials::logarithms()
+{
+    QFETCH(int, kodvar);
+    QFETCH(double, kk);
+    QFETCH(QStringList, lnr);
+    MaterialTable table;
+    loadMaterial(kodvar, kk, table);
+    for (int i = 0; i < lnr.size(); ++i) {
+        QVERIFY2(matchesShown(table.lnr[i], lnr.at(i)),
+                 qPrintable(QStringLiteral("lnr(%1) = %2, expected %3")
+                                .arg(i).arg(table.lnr[i], 0, 'g', 10).arg(lnr.at(i))));
+    }
+}
+
+void tst_DielMaterials::lnKkAddedToEveryEntry_data()
+{
+    QTest::addColumn<double>("kk");
+    QTest::newRow("smallest kk")     << 0.5;
+    QTest::newRow("kk 1.5")          << 1.5;
+    QTest::newRow("largest kk")      << 2.5 - 0x1p-23;
+}
+
+void tst_DielMaterials::lnKkAddedToEveryEntry()
+{
+    QFETCH(double, kk);
+    for (int kodvar = 0; kodvar < 5; ++kodvar) {
+        MaterialTable table;
+        loadMaterial(kodvar, kk, table);
+        for (int i = 0; i <= table.npt; ++i) {
+            // Apart from rounding of the order of the largest logarithm, about 17.
+            const double shift = table.lnr[i] - std::log(table.rpt[i]);
+            QVERIFY2(std::abs(shift - std::log(kk)) < 1e-14,
+                     qPrintable(QStringLiteral("material %1, entry %2: shift %3")
+                                    .arg(kodvar).arg(i).arg(shift, 0, 'g', 17)));
+        }
+    }
+}
+
+void tst_DielMaterials::heatingSchedule_data()
+{
+    QTest::addColumn<int>("kodvar");
+    QTest::addColumn<int>("tem0");
+    QTest::addColumn<int>("temk");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("steatite")          << 0 << 50 << 500 << 90;
+    QTest::newRow("paper laminate")    << 1 << 20 << 110 << 18;
+    QTest::newRow("capacitor ceramic") << 2 << 20 << 210 << 38;
+    QTest::newRow("mica")              << 3 << 20 << 450 << 86;
+    QTest::newRow("glass laminate")    << 4 << 20 << 250 << 46;
+}
+
+void tst_DielMaterials::heatingSchedule()
+{
+    QFETCH(int, kodvar);
+    QFETCH(int, tem0);
+    QFETCH(int, temk);
+    QFETCH(int, ticks);
+
+    MaterialTable table;
+    const DielVariant variant = loadMaterial(kodvar, 1.0, table);
+    QCOMPARE(int(variant.tem0), tem0);
+    QCOMPARE(int(variant.temk), temk);
+
+    // The switch kept set: one tick a second until the one that stops the furnace.
+    QString text2 = loadTexts(variant).text2;
+    int count = 0;
+    for (bool stopped = false; !stopped; ) {
+        QVERIFY2(count < 200, "the furnace never stopped");
+        const DielTick tick = dielHeatingStep(text2, variant.temk);
+        ++count;
+        const int expected = tem0 + 5 * count;
+        QCOMPARE(tick.text2, QString::number(expected));
+        QCOMPARE(tick.tem, double(expected));
+        QCOMPARE(tick.tcur, double(expected));
+        stopped = tick.stop;
+        text2 = tick.text2;
+    }
+    QCOMPARE(count, ticks);
+    QCOMPARE(text2, QString::number(temk));
+}
+
+void tst_DielMaterials::heatingStop_data()
+{
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<int>("temk");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("first step from the start") << QStringLiteral("20")  << 110 << QStringLiteral("25")  << false;
+    QTest::newRow("one step short of the end") << QStringLiteral("100") << 110 << QStringLiteral("105") << false;
+    QTest::newRow("step onto the end")         << QStringLiteral("105") << 110 << QStringLiteral("110") << true;
+    QTest::newRow("step past the end")         << QStringLiteral("110") << 110 << QStringLiteral("115") << true;
+    QTest::newRow("past a thousand, ungrouped") << QStringLiteral("995") << 1005 << QStringLiteral("1000") << false;
+}
+
+void tst_DielMaterials::heatingStop()
+{
+    QFETCH(QString, text2);
+    QFETCH(int, temk);
+    QFETCH(QString, next);
+    QFETCH(bool, stop);
+    const DielTick tick = dielHeatingStep(text2, temk);
+    QCOMPARE(tick.text2, next);
+    QCOMPARE(tick.tem, next.toDouble());
+    QCOMPARE(tick.stop, stop);
+}
+
+QTEST_GUILESS_MAIN(tst_DielMaterials)
+#include "tst_dielmaterials.moc"

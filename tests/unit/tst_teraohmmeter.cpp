@@ -1,0 +1,186 @@
+#include "dielheating.h"
+#include "materials.h"
+#include "numberformat.h"
+#include "spline.h"
+#include "teraohmmeter.h"
+
+#include <QTest>
+
+// The teraohmmeter: a reading from the model's resistivity and the plate, its display in ohms,
+// and the chain from a variant code to what the student reads, under a comma and a point locale.
+class tst_Teraohmmeter : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase_data();
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void display_data();
+    void display();
+    void reading_data();
+    void reading();
+    void wholeChain_data();
+    void wholeChain();
+
+private:
+    QLocale savedLocale;
+};
+
+namespace {
+
+constexpr double largestDraw = 1 - 0x1p-24;
+constexpr double e = 2.718281828459045;
+
+} // namespace
+
+void tst_Teraohmmeter::initTestCase_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia);
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void tst_Teraohmmeter::initTestCase()
+{
+    savedLocale = QLocale();
+}
+
+void tst_Teraohmmeter::init()
+{
+    QFETCH_GLOBAL(QLocale, locale);
+    QLocale::setDefault(locale);
+}
+
+void tst_Teraohmmeter::cleanup()
+{
+    QLocale::setDefault(savedLocale);
+}
+
+void tst_Teraohmmeter::display_data()
+{
+    QTest::addColumn<double>("rcur"); // MOhm
+    QTest::addColumn<int>("znak");
+    QTest::addColumn<QString>("z1");
+    QTest::addColumn<int>("z23");
+    QTest::addColumn<QString>("label2");
+    QTest::addColumn<QString>("label9");
+    QTest::newRow("smallest reading")                << 10.0        << 3  << QStringLiteral("1") << 0 << QStringLiteral("1.0") << QStringLiteral("07");
+    QTest::newRow("mantissa cut, not rounded")       << 1299.0      << 5  << QStringLiteral("1") << 2 << QStringLiteral("1.2") << QStringLiteral("09");
+    QTest::newRow("last exponent with a leading zero") << 9999.0    << 5  << QStringLiteral("9") << 9 << QStringLiteral("9.9") << QStringLiteral("09");
+    QTest::newRow("first exponent without one")      << 10000.0     << 6  << QStringLiteral("1") << 0 << QStringLiteral("1.0") << QStringLiteral("10");
+    QTest::newRow("nine digits")                     << 218750000.0 << 10 << QStringLiteral("2") << 1 << QStringLiteral("2.1") << QStringLiteral("14");
+    QTest::newRow("about the largest reading")       << 704166629.0 << 10 << QStringLiteral("7") << 0 << QStringLiteral("7.0") << QStringLiteral("14");
+}
+
+void tst_Teraohmmeter::display()
+{
+    QFETCH(double, rcur);
+    QFETCH(int, znak);
+    QFETCH(QString, z1);
+    QFETCH(int, z23);
+    QFETCH(QString, label2);
+    QFETCH(QString, label9);
+    const TeraReading reading = readingDisplay(rcur);
+    QCOMPARE(reading.rcur, rcur);
+    QCOMPARE(reading.znak, znak);
+    QCOMPARE(reading.z1, z1);
+    QCOMPARE(reading.z23, z23);
+    QCOMPARE(reading.label2, label2);
+    QCOMPARE(reading.label9, label9);
+}
+
+void tst_Teraohmmeter::reading_data()
+{
+    QTest::addColumn<double>("rsp");   // MOhm*m
+    QTest::addColumn<double>("dlina"); // mm
+    QTest::addColumn<double>("Se");    // mm^2
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<double>("rcur");  // MOhm
+    QTest::addColumn<QString>("label2");
+    QTest::addColumn<QString>("label9");
+    // 1000 MOhm*m on a 1.3 mm plate under 65 mm^2: 20 000 MOhm before the scatter.
+    QTest::newRow("no scatter at a draw of one half") << 1000.0 << 1.3 << 65.0 << 0.5  << 20000.0 << QStringLiteral("2.0") << QStringLiteral("10");
+    QTest::newRow("lowest draw, 4 % less")            << 1000.0 << 1.3 << 65.0 << 0.0  << 19200.0 << QStringLiteral("1.9") << QStringLiteral("10");
+    QTest::newRow("draw of three quarters, 2 % more") << 1000.0 << 1.3 << 65.0 << 0.75 << 20400.0 << QStringLiteral("2.0") << QStringLiteral("10");
+    QTest::newRow("largest draw, just under 4 % more") << 1000.0 << 1.3 << 65.0 << largestDraw << 20799.0 << QStringLiteral("2.0") << QStringLiteral("10");
+    QTest::newRow("fraction cut before the digits")   << 9999.7 << 1.0 << 1000.0 << 0.5 << 9999.0 << QStringLiteral("9.9") << QStringLiteral("09");
+    QTest::newRow("latched, thinnest plate, largest electrode, lowest draw")
+        << e << 0.7 << 178.0 << 0.0 << 10.0 << QStringLiteral("1.0") << QStringLiteral("07");
+}
+
+void tst_Teraohmmeter::reading()
+{
+    QFETCH(double, rsp);
+    QFETCH(double, dlina);
+    QFETCH(double, Se);
+    QFETCH(double, draw);
+    QFETCH(double, rcur);
+    QFETCH(QString, label2);
+    QFETCH(QString, label9);
+    const TeraReading r = readingUpdate(rsp, dlina, Se, draw);
+    QCOMPARE(r.rcur, rcur);
+    QCOMPARE(r.label2, label2);
+    QCOMPARE(r.label9, label9);
+}
+
+void tst_Teraohmmeter::wholeChain_data()
+{
+    QTest::addColumn<int>("kodvar");
+    QTest::addColumn<double>("kk");
+    QTest::addColumn<int>("ticks");     // heating ticks, the instrument on, before the reading
+    QTest::addColumn<double>("draw");   // the reading's scatter draw
+    QTest::addColumn<double>("lowest"); // MOhm; a product that falls just short may lose one
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<QString>("label2");
+    QTest::addColumn<QString>("label9");
+    QTest::newRow("code 0 switched on at the start, kk 1.5")
+        << 0 << 1.5 << 0 << 0.5 << 218749999.0 << 218750000.0 << QStringLiteral("2.1") << QStringLiteral("14");
+    QTest::newRow("code 35 at the start, largest kk and draw")
+        << 35 << 2.5 - 0x1p-23 << 0 << largestDraw << 704166629.0 << 704166629.0 << QStringLiteral("7.0") << QStringLiteral("14");
+    QTest::newRow("code 1 heated to 90 degrees, before the latch")
+        << 1 << 1.0 << 14 << 0.5 << 80.0 << 80.0 << QStringLiteral("8.0") << QStringLiteral("07");
+    QTest::newRow("code 76 heated to its end, latched, lowest draw")
+        << 76 << 0.5 << 18 << 0.0 << 10.0 << 10.0 << QStringLiteral("1.0") << QStringLiteral("07");
+}
+
+void tst_Teraohmmeter::wholeChain()
+{
+    QFETCH(int, kodvar);
+    QFETCH(double, kk);
+    QFETCH(int, ticks);
+    QFETCH(double, draw);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(QString, label2);
+    QFETCH(QString, label9);
+
+    MaterialTable table;
+    const DielVariant variant = loadMaterial(kodvar, kk, table);
+    const DielLoadTexts texts = loadTexts(variant);
+
+    // Switched on: the plate read back from the combo boxes, the temperature from Text2.
+    const double Se = readLocaleNumber(texts.combo1);
+    const double dlina = readLocaleNumber(texts.combo2);
+    double tcur = readLocaleNumber(texts.text2);
+    SplineWork work;
+    spline(table, tcur, work);
+    TeraReading r = readingUpdate(work.rsp, dlina, Se, ticks == 0 ? draw : 0.5);
+
+    QString text2 = texts.text2;
+    for (int tick = 1; tick <= ticks; ++tick) {
+        const DielTick step = dielHeatingStep(text2, variant.temk);
+        text2 = step.text2;
+        tcur = step.tcur;
+        spline(table, tcur, work);
+        r = readingUpdate(work.rsp, dlina, Se, tick == ticks ? draw : 0.5);
+    }
+
+    QVERIFY2(r.rcur >= lowest && r.rcur <= highest, qPrintable(QString::number(r.rcur, 'f', 0)));
+    QCOMPARE(r.label2, label2);
+    QCOMPARE(r.label9, label9);
+}
+
+QTEST_GUILESS_MAIN(tst_Teraohmmeter)
+#include "tst_teraohmmeter.moc"
