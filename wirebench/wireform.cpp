@@ -1,6 +1,7 @@
 #include "wireform.h"
 
 #include "benchtimer.h"
+#include "dialogs.h"
 #include "imagecontrol.h"
 #include "look.h"
 #include "numberformat.h"
@@ -33,6 +34,30 @@ BenchLayout wireLayout()
     layout.degreePoints = 24;
     layout.celsiusPoints = 24;
     layout.materialVisible = false;
+    // Latin T, o, C and R, a blank after each comma.
+    layout.temperatureHeader = QStringLiteral("T, oC");
+    layout.resistanceHeader = QStringLiteral("R, Ом");
+    layout.aboutText = QStringLiteral("Разработка: авторы программы, 2026 год.");
+    layout.help.clientOrigin = QPoint(240, 345);
+    layout.help.client = QSize(15060, 6255);
+    layout.help.picture = QRect(120, 120, 14565, 5340);
+    layout.help.closeName = "Command2";
+    layout.help.closeButton = QRect(13680, 5760, 1095, 375);
+    layout.help.instructions = QStringLiteral(
+        "<p>При запуске программы на экране отображается Ваш вариант задания: размеры "
+        "металлической проволоки, материал которой пока неизвестен.</p>"
+        "<ol>"
+        "<li>Включите измерительный прибор (омметр) кнопкой ВКЛ. Прибор покажет сопротивление "
+        "проволоки при температуре 20 °С.</li>"
+        "<li>Запишите это значение в таблицу результатов кнопкой ЗАПИСЬ.</li>"
+        "<li>Включите печь чёрной квадратной кнопкой. Температура начнёт повышаться. "
+        "Записывайте показания прибора через каждые 5 градусов. В процессе работы можно "
+        "наблюдать график зависимости R от T, нажимая кнопку ГРАФИК.</li>"
+        "<li>Продолжайте измерения, пока печь не нагреется до 220 °С. Затем выключите печь и "
+        "омметр и сохраните результаты из таблицы кнопкой СОХРАНИТЬ в файл с расширением txt, "
+        "dat или prn или без расширения.</li>"
+        "<li>Закройте программу.</li>"
+        "</ol>");
     return layout;
 }
 
@@ -69,11 +94,11 @@ WireForm::WireForm(RunState &state, Dialogs &d)
     place(Tx2, 2160, 4440, 975, 315);
 
     QMenu *mnufile = addMenu("mnufile", QStringLiteral("Файл"));
-    addItem(mnufile, "mnusave", QStringLiteral("Сохранить результаты"), [] {});
-    addItem(mnufile, "mnuend", QStringLiteral("Выход"), [] {});
+    addItem(mnufile, "mnusave", QStringLiteral("Сохранить результаты"), [this] { mnusaveClick(); });
+    addItem(mnufile, "mnuend", QStringLiteral("Выход"), [this] { mnuendClick(); });
     QMenu *mnuhelp = addMenu("mnuhelp", QStringLiteral("Помощь"));
-    addItem(mnuhelp, "mnuhelp1", QStringLiteral("Справка по работе"), [] {});
-    addItem(mnuhelp, "mnumy", QStringLiteral("О программе"), [] {});
+    addItem(mnuhelp, "mnuhelp1", QStringLiteral("Справка по работе"), [this] { showHelp(); });
+    addItem(mnuhelp, "mnumy", QStringLiteral("О программе"), [this] { showAbout(); });
 
     // Stacking: windowed controls, then drawn ones, each from top to bottom; a frame's own
     // controls follow it.
@@ -149,4 +174,35 @@ void WireForm::timer1Tick()
         run.rcur = func();
         showReading();
     }
+}
+
+BenchWindow::Row WireForm::recordedRow()
+{
+    tem = toInt16(readLocaleNumber(Text2->text()));
+    const double stored = roundHalfEven2(run.rcur);
+    return {tem, stored, formatFixed2(stored)};
+}
+
+// Saves without asking; with nothing to save the bench goes on.
+void WireForm::mnusaveClick()
+{
+    if (!instrumentsGuard())
+        return;
+    if (run.results.nrec() < 2) {
+        dialogs.warn(this, QStringLiteral("Сохранять нечего!"));
+        return;
+    }
+    writeResults(fixed2Item);
+}
+
+void WireForm::mnuendClick()
+{
+    if (instrumentsGuard())
+        dialogs.end();
+}
+
+// The close box behaves as the exit item.
+void WireForm::formClose()
+{
+    mnuendClick();
 }

@@ -25,6 +25,12 @@ public:
     void image2Click() override;
     void image3Click() override;
     void timer1Tick() override;
+    void mnusaveClick();
+    void mnuendClick();
+
+protected:
+    Row recordedRow() override;
+    void formClose() override;
 
 private:
     void load();

@@ -11,6 +11,7 @@
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -59,7 +60,9 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
       clientArea(new QWidget(this)),
       MSFlexGrid1(new QTableWidget(clientArea)),
       grid(MSFlexGrid1),
-      Timer1(new BenchTimer(this, layout.timerInterval))
+      Timer1(new BenchTimer(this, layout.timerInterval)),
+      temperatureHeader(layout.temperatureHeader), resistanceHeader(layout.resistanceHeader),
+      aboutText(layout.aboutText), helpLayout(layout.help)
 {
     setObjectName(QStringLiteral("Form1"));
     // A sizable window with a minimise button and a close box, no maximise button.
@@ -199,12 +202,20 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
     applyPlaces(layout);
 
     connect(Check1, &PushCheck::clicked, this, &BenchWindow::check1Click);
+    connect(Command2, &QPushButton::clicked, this, &BenchWindow::command2Click);
+    connect(Command3, &QPushButton::clicked, this, &BenchWindow::command3Click);
+    connect(Command1, &QPushButton::clicked, this, &BenchWindow::command1Click);
     connect(Image2, &ImageControl::clicked, this, [this] { image2Click(); });
     connect(Image3, &ImageControl::clicked, this, [this] { image3Click(); });
     connect(Timer1, &BenchTimer::timeout, this, [this] { timer1Tick(); });
 }
 
-BenchWindow::~BenchWindow() = default;
+// The help and about windows have no owner; they go with the bench.
+BenchWindow::~BenchWindow()
+{
+    delete help1;
+    delete help4;
+}
 
 bool BenchWindow::instrumentOn() const
 {
@@ -227,6 +238,106 @@ void BenchWindow::check1Click()
         Image8->hide();
         Timer1->setEnabled(false);
     }
+}
+
+void BenchWindow::command2Click()
+{
+    ResultsTable &table = run.results;
+    if (table.nrec() == 0) {
+        grid.setRow(0);
+        grid.setCol(1);
+        grid.setText(temperatureHeader);
+        grid.setCol(2);
+        grid.setText(resistanceHeader);
+    }
+    if (Image2->isVisibleTo(clientArea))
+        return;
+    // A full table records nothing, and the grid stays as it is.
+    if (table.isFull())
+        return;
+    const int n = table.nrec();
+    grid.setRow(n + 1);
+    grid.setCol(0);
+    grid.setText(QStringLiteral(" № ") + QString::number(n + 1));
+    const Row row = recordedRow();
+    table.append(row.temperature, row.resistance);
+    grid.setCol(1);
+    grid.setText(QString::number(row.temperature));
+    grid.setCol(2);
+    grid.setText(row.cell);
+    grid.addItem();
+}
+
+void BenchWindow::command3Click()
+{
+    const ResultsTable &table = run.results;
+    if (table.nrec() < 2)
+        return;
+    a = table.temperature(0);
+    b = table.temperature(table.nrec() - 1);
+    gr(a, b);
+}
+
+void BenchWindow::gr(qint16 first, double)
+{
+    Picture1->setDrawing(plotDrawing(run.results, first, 3855, 2055));
+}
+
+bool BenchWindow::instrumentsGuard()
+{
+    if (furnaceOn() || instrumentOn()) {
+        dialogs.warn(this, QStringLiteral("Выключите приборы!"));
+        return false;
+    }
+    return true;
+}
+
+void BenchWindow::command1Click()
+{
+    if (!instrumentsGuard())
+        return;
+    if (run.results.nrec() < 2) {
+        dialogs.warn(this, QStringLiteral("Сохранять нечего!"));
+        dialogs.end();
+        return;
+    }
+    if (!dialogs.ask(this, QStringLiteral("Сохранить результаты?"))) {
+        dialogs.end();
+        return;
+    }
+    writeResults(fixed2Item);
+}
+
+void BenchWindow::writeResults(const ResistanceItem &item)
+{
+    const QString path = dialogs.saveFileName(this);
+    if (path.isEmpty())
+        return;
+    const QString why = writeResultsFile(path, encodeResultsFile(run.results, item));
+    if (!why.isEmpty()) {
+        dialogs.warn(this, QStringLiteral("Не удалось записать файл «%1»: %2. Результаты не "
+                                          "потеряны: сохраните их в другой файл.")
+                                   .arg(QDir::toNativeSeparators(path), why));
+        return;
+    }
+    dialogs.end();
+}
+
+void BenchWindow::showHelp()
+{
+    if (!help1)
+        help1 = new HelpWindow(helpLayout);
+    help1->show();
+    help1->raise();
+}
+
+void BenchWindow::showAbout()
+{
+    if (!help4)
+        help4 = new AboutWindow;
+    help4->show();
+    help4->raise();
+    help4->Label1->setText(aboutText);
 }
 
 void BenchWindow::closeEvent(QCloseEvent *event)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "flexgrid.h"
+#include "helpwindow.h"
+#include "resultsfile.h"
 
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 
 #include <vector>
 
@@ -48,6 +51,10 @@ struct BenchLayout
     qreal degreePoints = 0;       // Label6, the raised "o"
     qreal celsiusPoints = 0;      // Label1, the "C"
     bool materialVisible = false; // Text1
+    QString temperatureHeader;    // the grid's header, columns 1 and 2
+    QString resistanceHeader;
+    QString aboutText;
+    HelpLayout help;
     std::vector<Place> places;
     std::vector<LinePlace> lines;
 };
@@ -72,6 +79,15 @@ public:
 
     // Handlers both programs share.
     void check1Click();
+    void command2Click(); // record a row
+    void command3Click(); // plot
+    void command1Click(); // save and end
+    void showHelp();
+    void showAbout();
+
+    // Redraws the plot of the whole table; a is the first recorded temperature. b, the last
+    // one, is taken from the table itself.
+    void gr(qint16 a, double b);
 
     // Handlers each program supplies.
     virtual void image2Click() = 0;
@@ -79,6 +95,21 @@ public:
     virtual void timer1Tick() = 0;
 
 protected:
+    // The row that a record click appends while the instrument is on.
+    struct Row
+    {
+        qint16 temperature; // degrees Celsius, as Text2 shows it
+        double resistance;  // ohms, as stored
+        QString cell;       // the grid's text for it
+    };
+    virtual Row recordedRow() = 0;
+
+    // Whether an action that needs both switches off may go on; if not, the student is told.
+    bool instrumentsGuard();
+    // Asks for a file and writes the table into it, then ends the program. Back to the bench,
+    // with nothing lost, when the dialog is cancelled or the file cannot be written.
+    void writeResults(const ResistanceItem &item);
+
     void closeEvent(QCloseEvent *event) override;
     // What closing the window by the window system does; by default the end action.
     virtual void formClose();
@@ -132,8 +163,18 @@ protected:
     QLineEdit *Text1;
     BenchTimer *const Timer1;
 
+    qint16 a = 0;  // the plot range: first and last recorded temperature
+    double b = 0;
+
 private:
     void applyPlaces(const BenchLayout &layout);
+
+    QString temperatureHeader;
+    QString resistanceHeader;
+    QString aboutText;
+    HelpLayout helpLayout;
+    QPointer<HelpWindow> help1;
+    QPointer<AboutWindow> help4;
     void stack(const std::vector<const char *> &topToBottom);
     void setTabChain(const std::vector<QWidget *> &chain);
 };

@@ -26,7 +26,6 @@ void PlotSurface::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(contentsRect());
     painter.translate(contentsRect().topLeft());
     painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);

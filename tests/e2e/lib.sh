@@ -107,7 +107,9 @@ e2e_key() {
 
 # e2e_click WINDOW X Y: a left click at a point of the window's inside, in pixels.
 e2e_click() {
-    xdotool mousemove --window "$1" --sync "$2" "$3" click 1
+    # No --sync: it waits for a pointer motion that never comes when the pointer is already
+    # there. The server takes the move and the click in order anyway.
+    xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
 # e2e_client_origin WINDOW: where the client area starts inside the window, below the menu

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# A whole lab on the wire bench as a student runs it on a real X server: code, ohmmeter on,
+# record, furnace on, records while heating, plot, both switches off, save through Qt's own
+# file dialog by typing a path; then the file's bytes and the program's end.
+# Usage: e2e_wirebench_lab.sh WIREBENCH ARTIFACTS_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+
+program=$1
+e2e_start_display "$2/wirebench-lab"
+results="$E2E_ART/lab1.txt"
+
+e2e_launch "$program"
+password=$(e2e_wait_window "Исследование металлов и сплавов")
+e2e_type "$password" "0"
+e2e_key "$password" Return
+bench=$(e2e_wait_window "Исследование металлов и сплавов" "$password")
+e2e_wait_gone "$password"
+e2e_client_origin "$bench"
+
+# Control centres, in twips of the client area.
+ohmmeter="5600 1970"; furnace="9000 5550"; record="4680 6540"; plot="4680 7140"; save="4680 7740"
+
+e2e_click_twips "$bench" $ohmmeter
+e2e_wait_pixel_somewhere "$bench" 720 840 3675 1635 dark
+e2e_click_twips "$bench" $record
+e2e_click_twips "$bench" $furnace
+e2e_wait_pixel "$bench" 7485 5565 red
+for _ in 1 2 3; do
+    sleep 1.6 # one heating tick
+    e2e_click_twips "$bench" $record
+done
+e2e_click_twips "$bench" $plot
+e2e_wait_pixel_somewhere "$bench" 5700 6060 9400 8000 dark
+e2e_screenshot "plotted.png"
+
+e2e_click_twips "$bench" $furnace
+e2e_click_twips "$bench" $ohmmeter
+e2e_click_twips "$bench" $save
+question=$(e2e_wait_window "Внимание!")
+e2e_key "$question" Return # Yes is the default
+
+# Qt's file dialog: whatever new window the program shows now.
+deadline=$((SECONDS + 10))
+dialog=
+while [ -z "$dialog" ] && [ $SECONDS -lt $deadline ]; do
+    for w in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+        [ "$w" != "$bench" ] && [ "$w" != "$question" ] && dialog=$w
+    done
+    sleep 0.2
+done
+[ -n "$dialog" ] || e2e_fail "no save dialog"
+sleep 0.5
+e2e_screenshot "save-dialog.png"
+e2e_type "$dialog" "$results"
+e2e_key "$dialog" Return
+e2e_wait_ended
+
+[ -f "$results" ] || e2e_fail "no results file"
+python3 - "$results" <<'PY' || e2e_fail "results file is not as handed in"
+import re, sys
+data = open(sys.argv[1], "rb").read()
+lines = data.split(b"\r\n")
+assert lines[-1] == b"", "no CR LF after the last line"
+lines = lines[:-1]
+assert b"\n" not in b"".join(lines), "a bare line feed"
+assert lines[0] == bytes.fromhex("D22CEED1") + b" " * 10 + bytes.fromhex("522CCEEC"), lines[0]
+rows = lines[1:]
+assert len(rows) == 4, f"{len(rows)} rows"  # one at 20 degrees, three while heating
+temps = []
+for row in rows:
+    m = re.fullmatch(rb" (\d+) +(\d+),(\d\d)", row)
+    assert m and row.index(m.group(2)) == 14, row
+    temps.append(int(m.group(1)))
+assert temps[0] == 20 and temps == sorted(temps) and temps[-1] > 20, temps
+first = float(rows[0].split()[1].replace(b",", b"."))
+assert 6.06 <= first <= 6.14, first
+print("results file:", len(rows), "rows, temperatures", temps)
+PY
+e2e_pass

@@ -1,0 +1,209 @@
+#include "numberformat.h"
+#include "resultsfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+// The results file as the teacher's tools read it: its bytes, and how writing it fails.
+class tst_ResultsFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase_data();
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void twoRowExample();
+    void items_data();
+    void items();
+    void fullTable();
+    void replacesALongerFile();
+    void failures_data();
+    void failures();
+    void fullDiskKeepsTheOldFile();
+
+private:
+    QLocale savedLocale;
+};
+
+namespace {
+
+ResultsTable table(std::initializer_list<std::pair<int, double>> rows, int capacity = 101)
+{
+    ResultsTable t(capacity);
+    for (const auto &[temperature, ohms] : rows)
+        t.append(qint16(temperature), ohms);
+    return t;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+void tst_ResultsFile::initTestCase_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia);
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void tst_ResultsFile::initTestCase()
+{
+    savedLocale = QLocale();
+}
+
+void tst_ResultsFile::init()
+{
+    QFETCH_GLOBAL(QLocale, locale);
+    QLocale::setDefault(locale);
+}
+
+void tst_ResultsFile::cleanup()
+{
+    QLocale::setDefault(savedLocale);
+}
+
+void tst_ResultsFile::twoRowExample()
+{
+    const char separator = QLocale().decimalPoint() == u',' ? ',' : '.';
+    QByteArray expected;
+    expected += QByteArray::fromHex("D22CEED1") + QByteArray(10, ' ') + QByteArray::fromHex("522CCEEC") + "\r\n";
+    expected += QByteArray(" 20 ") + QByteArray(10, ' ') + "6" + separator + "10\r\n";
+    expected += QByteArray(" 25 ") + QByteArray(10, ' ') + "6" + separator + "23\r\n";
+    QCOMPARE(encodeResultsFile(table({{20, 6.1}, {25, 6.23}}), fixed2Item), expected);
+}
+
+void tst_ResultsFile::items_data()
+{
+    QTest::addColumn<int>("temperature");
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<QByteArray>("row"); // the resistance item with a point
+    QTest::newRow("three-digit temperature") << 215 << 11.32 << QByteArray(" 215          11.32\r\n");
+    QTest::newRow("leading zero") << 20 << 0.17 << QByteArray(" 20           0.17\r\n");
+    QTest::newRow("no grouping") << 100 << 1234.5 << QByteArray(" 100          1234.50\r\n");
+    QTest::newRow("large whole ohms") << 50 << 4.7e11 << QByteArray(" 50           470000000000.00\r\n");
+}
+
+void tst_ResultsFile::items()
+{
+    QFETCH(int, temperature);
+    QFETCH(double, ohms);
+    QFETCH(QByteArray, row);
+    row.replace('.', QLocale().decimalPoint() == u',' ? "," : ".");
+    const QByteArray bytes = encodeResultsFile(table({{temperature, ohms}}), fixed2Item);
+    QVERIFY(bytes.endsWith(row));
+    QCOMPARE(bytes.indexOf("\r\n") + 2 + row.size(), bytes.size());
+}
+
+void tst_ResultsFile::fullTable()
+{
+    ResultsTable t(101);
+    for (int i = 0; i < 101; ++i)
+        QVERIFY(t.append(qint16(20 + 5 * i), 6.1 + i));
+    QVERIFY(t.isFull());
+    QVERIFY(!t.append(1000, 1.0));
+    const QByteArray bytes = encodeResultsFile(t, fixed2Item);
+    QCOMPARE(bytes.count("\r\n"), 102);
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count('\n'), 102); // no bare line feeds
+    for (const QByteArray &line : bytes.split('\n')) {
+        if (!line.isEmpty())
+            QVERIFY2(line.at(14) != ' ' && line.mid(0, 14).endsWith(' '), line.constData());
+    }
+}
+
+void tst_ResultsFile::replacesALongerFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results")); // no extension added
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(5000, 'x'));
+    old.close();
+    const QByteArray bytes = encodeResultsFile(table({{20, 6.1}, {25, 6.23}}), fixed2Item);
+    QCOMPARE(writeResultsFile(path, bytes), QString());
+    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("results")});
+}
+
+void tst_ResultsFile::failures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder that does not exist") << QStringLiteral("missing") << QStringLiteral("такой папки нет");
+    QTest::newRow("a folder's name")            << QStringLiteral("folder")  << QStringLiteral("это папка, а не файл");
+    QTest::newRow("read-only folder")           << QStringLiteral("readonly") << QString();
+}
+
+void tst_ResultsFile::failures()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString path;
+    if (kind == u"missing") {
+        path = dir.filePath(QStringLiteral("no/such/folder/results.txt"));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        path = dir.filePath(QStringLiteral("sub"));
+    } else if (geteuid() == 0) {
+        // Permissions do not stop root; the kernel's own file system does.
+        path = QStringLiteral("/sys/results.txt");
+    } else {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
+        path = dir.filePath(QStringLiteral("ro/results.txt"));
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        reason = QStringLiteral("нет права на запись");
+    }
+    const QString why = writeResultsFile(path, encodeResultsFile(table({{20, 6.1}, {25, 6.2}}), fixed2Item));
+    QVERIFY(!why.isEmpty());
+    if (!reason.isEmpty())
+        QCOMPARE(why, reason);
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+void tst_ResultsFile::fullDiskKeepsTheOldFile()
+{
+    // A file-size limit stands in for a full disk: writing beyond it fails as a full disk does.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.txt"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old results\r\n");
+    old.close();
+
+    ResultsTable big(101);
+    for (int i = 0; i < 101; ++i)
+        big.append(qint16(20 + 5 * i), 1000 + i);
+    const QByteArray bytes = encodeResultsFile(big, fixed2Item);
+    QVERIFY(bytes.size() > 1024);
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 512;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString why = writeResultsFile(path, bytes);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    QVERIFY(!why.isEmpty());
+    QCOMPARE(readAll(path), QByteArray("old results\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("results.txt")});
+}
+
+QTEST_GUILESS_MAIN(tst_ResultsFile)
+#include "tst_resultsfile.moc"
