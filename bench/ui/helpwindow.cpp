@@ -34,7 +34,7 @@ HelpWindow::HelpWindow(const HelpLayout &layout)
     paper.setColor(QPalette::Window, Qt::white);
     paper.setColor(QPalette::WindowText, Qt::black);
     Image1->setPalette(paper);
-    Image1->setFont(look::sans(11));
+    Image1->setFont(look::sans(12));
     Image1->setTextFormat(Qt::RichText);
     Image1->setWordWrap(true);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
