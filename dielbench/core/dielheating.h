@@ -5,7 +5,8 @@
 
 // One tick of the dielectric bench's furnace: 5 degrees Celsius a tick, 1000 ms apart, from
 // the material's tem0; the tick that reaches temk stops the furnace for good (the timer's
-// interval goes to 0), after its own step and reading.
+// interval goes to 0), after its own step and reading. The caller reseeds the generator, keeps
+// the interval at 1000 ms until then and, with the instrument on, takes a reading at tcur.
 
 struct DielTick
 {

@@ -21,8 +21,9 @@
 //                 from [0.96, 1.04), cut to whole megaohms, and shown in ohms as d.d E+xx.
 //   dielheating   the furnace: 5 degrees a tick from tem0, stopping for good at temk.
 //
-// The window's Load handler calls loadMaterial once; each reading (switch-on, heating tick with
-// the instrument on) is spline at tcur followed by readingUpdate.
+// The window's Load handler reseeds the run's generator, draws kk = scaleFactor(draw) and calls
+// loadMaterial once; each reading (switch-on, a heating tick with the instrument on) is spline at
+// tcur followed by readingUpdate with the next draw.
 
 // The run's material table. Written once, by loadMaterial; entries above npt stay 0.
 struct MaterialTable

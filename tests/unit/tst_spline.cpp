@@ -68,17 +68,18 @@ constexpr double e = 2.718281828459045;
 void tst_Spline::coefficients_data()
 {
     // "гетинакс" with kk 1, node by node; the last two columns multiplied by 1000.
+    const auto s = [](const char *text) { return QString::fromLatin1(text); };
     QTest::addColumn<int>("i");
     QTest::addColumn<QString>("p");
     QTest::addColumn<QString>("f");
     QTest::addColumn<QString>("z1000");
     QTest::addColumn<QString>("c1000");
-    QTest::newRow("node 1, from 35 degrees") << 2 << QStringLiteral("40")       << QStringLiteral("0.125")     << QStringLiteral("1.115718")  << QStringLiteral("0.6303707");
-    QTest::newRow("node 2, from 40 degrees") << 3 << QStringLiteral("39.375")   << QStringLiteral("0.3809524") << QStringLiteral("2.245642")  << QStringLiteral("3.882776");
-    QTest::newRow("node 3, from 55 degrees") << 4 << QStringLiteral("34.28571") << QStringLiteral("0.1458333") << QStringLiteral("-3.724156") << QStringLiteral("-4.297479");
-    QTest::newRow("node 4, from 60 degrees") << 5 << QStringLiteral("49.27083") << QStringLiteral("0.4059197") << QStringLiteral("3.919020")  << QStringLiteral("3.931357");
-    QTest::newRow("node 5, from 80 degrees") << 6 << QStringLiteral("71.88161") << QStringLiteral("0.2782353") << QStringLiteral("0.0773767") << QStringLiteral("-0.0303925");
-    QTest::newRow("node 6, the last inner")  << 7 << QStringLiteral("74.43529") << QStringLiteral("0.2686897") << QStringLiteral("0.3873311") << QStringLiteral("0.3873311");
+    QTest::newRow("node 1, from 35 degrees") << 2 << s("40")       << s("0.125")     << s("1.115718")  << s("0.6303707");
+    QTest::newRow("node 2, from 40 degrees") << 3 << s("39.375")   << s("0.3809524") << s("2.245642")  << s("3.882776");
+    QTest::newRow("node 3, from 55 degrees") << 4 << s("34.28571") << s("0.1458333") << s("-3.724156") << s("-4.297479");
+    QTest::newRow("node 4, from 60 degrees") << 5 << s("49.27083") << s("0.4059197") << s("3.919020")  << s("3.931357");
+    QTest::newRow("node 5, from 80 degrees") << 6 << s("71.88161") << s("0.2782353") << s("0.0773767") << s("-0.0303925");
+    QTest::newRow("node 6, the last inner")  << 7 << s("74.43529") << s("0.2686897") << s("0.3873311") << s("0.3873311");
 }
 
 void tst_Spline::coefficients()

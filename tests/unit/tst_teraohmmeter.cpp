@@ -60,18 +60,19 @@ void tst_Teraohmmeter::cleanup()
 
 void tst_Teraohmmeter::display_data()
 {
+    const auto s = [](const char *text) { return QString::fromLatin1(text); };
     QTest::addColumn<double>("rcur"); // MOhm
     QTest::addColumn<int>("znak");
     QTest::addColumn<QString>("z1");
     QTest::addColumn<int>("z23");
     QTest::addColumn<QString>("label2");
     QTest::addColumn<QString>("label9");
-    QTest::newRow("smallest reading")                << 10.0        << 3  << QStringLiteral("1") << 0 << QStringLiteral("1.0") << QStringLiteral("07");
-    QTest::newRow("mantissa cut, not rounded")       << 1299.0      << 5  << QStringLiteral("1") << 2 << QStringLiteral("1.2") << QStringLiteral("09");
-    QTest::newRow("last exponent with a leading zero") << 9999.0    << 5  << QStringLiteral("9") << 9 << QStringLiteral("9.9") << QStringLiteral("09");
-    QTest::newRow("first exponent without one")      << 10000.0     << 6  << QStringLiteral("1") << 0 << QStringLiteral("1.0") << QStringLiteral("10");
-    QTest::newRow("nine digits")                     << 218750000.0 << 10 << QStringLiteral("2") << 1 << QStringLiteral("2.1") << QStringLiteral("14");
-    QTest::newRow("about the largest reading")       << 704166629.0 << 10 << QStringLiteral("7") << 0 << QStringLiteral("7.0") << QStringLiteral("14");
+    QTest::newRow("smallest reading")                  << 10.0        << 3  << s("1") << 0 << s("1.0") << s("07");
+    QTest::newRow("mantissa cut, not rounded")         << 1299.0      << 5  << s("1") << 2 << s("1.2") << s("09");
+    QTest::newRow("last exponent with a leading zero") << 9999.0      << 5  << s("9") << 9 << s("9.9") << s("09");
+    QTest::newRow("first exponent without one")        << 10000.0     << 6  << s("1") << 0 << s("1.0") << s("10");
+    QTest::newRow("nine digits")                       << 218750000.0 << 10 << s("2") << 1 << s("2.1") << s("14");
+    QTest::newRow("about the largest reading")         << 704166629.0 << 10 << s("7") << 0 << s("7.0") << s("14");
 }
 
 void tst_Teraohmmeter::display()
@@ -93,6 +94,7 @@ void tst_Teraohmmeter::display()
 
 void tst_Teraohmmeter::reading_data()
 {
+    const auto s = [](const char *text) { return QString::fromLatin1(text); };
     QTest::addColumn<double>("rsp");   // MOhm*m
     QTest::addColumn<double>("dlina"); // mm
     QTest::addColumn<double>("Se");    // mm^2
@@ -101,13 +103,13 @@ void tst_Teraohmmeter::reading_data()
     QTest::addColumn<QString>("label2");
     QTest::addColumn<QString>("label9");
     // 1000 MOhm*m on a 1.3 mm plate under 65 mm^2: 20 000 MOhm before the scatter.
-    QTest::newRow("no scatter at a draw of one half") << 1000.0 << 1.3 << 65.0 << 0.5  << 20000.0 << QStringLiteral("2.0") << QStringLiteral("10");
-    QTest::newRow("lowest draw, 4 % less")            << 1000.0 << 1.3 << 65.0 << 0.0  << 19200.0 << QStringLiteral("1.9") << QStringLiteral("10");
-    QTest::newRow("draw of three quarters, 2 % more") << 1000.0 << 1.3 << 65.0 << 0.75 << 20400.0 << QStringLiteral("2.0") << QStringLiteral("10");
-    QTest::newRow("largest draw, just under 4 % more") << 1000.0 << 1.3 << 65.0 << largestDraw << 20799.0 << QStringLiteral("2.0") << QStringLiteral("10");
-    QTest::newRow("fraction cut before the digits")   << 9999.7 << 1.0 << 1000.0 << 0.5 << 9999.0 << QStringLiteral("9.9") << QStringLiteral("09");
+    QTest::newRow("no scatter at a draw of one half")  << 1000.0 << 1.3 << 65.0   << 0.5         << 20000.0 << s("2.0") << s("10");
+    QTest::newRow("lowest draw, 4 % less")             << 1000.0 << 1.3 << 65.0   << 0.0         << 19200.0 << s("1.9") << s("10");
+    QTest::newRow("draw of three quarters, 2 % more")  << 1000.0 << 1.3 << 65.0   << 0.75        << 20400.0 << s("2.0") << s("10");
+    QTest::newRow("largest draw, just under 4 % more") << 1000.0 << 1.3 << 65.0   << largestDraw << 20799.0 << s("2.0") << s("10");
+    QTest::newRow("fraction cut before the digits")    << 9999.7 << 1.0 << 1000.0 << 0.5         << 9999.0  << s("9.9") << s("09");
     QTest::newRow("latched, thinnest plate, largest electrode, lowest draw")
-        << e << 0.7 << 178.0 << 0.0 << 10.0 << QStringLiteral("1.0") << QStringLiteral("07");
+        << e << 0.7 << 178.0 << 0.0 << 10.0 << s("1.0") << s("07");
 }
 
 void tst_Teraohmmeter::reading()
@@ -127,6 +129,7 @@ void tst_Teraohmmeter::reading()
 
 void tst_Teraohmmeter::wholeChain_data()
 {
+    const auto s = [](const char *text) { return QString::fromLatin1(text); };
     QTest::addColumn<int>("kodvar");
     QTest::addColumn<double>("kk");
     QTest::addColumn<int>("ticks");     // heating ticks, the instrument on, before the reading
@@ -136,13 +139,13 @@ void tst_Teraohmmeter::wholeChain_data()
     QTest::addColumn<QString>("label2");
     QTest::addColumn<QString>("label9");
     QTest::newRow("code 0 switched on at the start, kk 1.5")
-        << 0 << 1.5 << 0 << 0.5 << 218749999.0 << 218750000.0 << QStringLiteral("2.1") << QStringLiteral("14");
+        << 0 << 1.5 << 0 << 0.5 << 218749999.0 << 218750000.0 << s("2.1") << s("14");
     QTest::newRow("code 35 at the start, largest kk and draw")
-        << 35 << 2.5 - 0x1p-23 << 0 << largestDraw << 704166629.0 << 704166629.0 << QStringLiteral("7.0") << QStringLiteral("14");
+        << 35 << 2.5 - 0x1p-23 << 0 << largestDraw << 704166629.0 << 704166629.0 << s("7.0") << s("14");
     QTest::newRow("code 1 heated to 90 degrees, before the latch")
-        << 1 << 1.0 << 14 << 0.5 << 80.0 << 80.0 << QStringLiteral("8.0") << QStringLiteral("07");
+        << 1 << 1.0 << 14 << 0.5 << 80.0 << 80.0 << s("8.0") << s("07");
     QTest::newRow("code 76 heated to its end, latched, lowest draw")
-        << 76 << 0.5 << 18 << 0.0 << 10.0 << 10.0 << QStringLiteral("1.0") << QStringLiteral("07");
+        << 76 << 0.5 << 18 << 0.0 << 10.0 << 10.0 << s("1.0") << s("07");
 }
 
 void tst_Teraohmmeter::wholeChain()
