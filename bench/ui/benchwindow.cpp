@@ -75,6 +75,7 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
     shellPalette.setColor(QPalette::Window, look::scheme(10));
     shellPalette.setColor(QPalette::Button, look::scheme(10));
     setPalette(shellPalette);
+    setFont(look::windowText());
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     // The ohmmeter's face.
@@ -294,6 +295,11 @@ bool BenchWindow::instrumentsGuard()
 
 void BenchWindow::command1Click()
 {
+    saveAsking(fixed2Item);
+}
+
+void BenchWindow::saveAsking(const ResistanceItem &item)
+{
     if (!instrumentsGuard())
         return;
     if (run.results.nrec() < 2) {
@@ -305,7 +311,7 @@ void BenchWindow::command1Click()
         dialogs.end();
         return;
     }
-    writeResults(fixed2Item);
+    writeResults(item);
 }
 
 void BenchWindow::writeResults(const ResistanceItem &item)
@@ -409,7 +415,14 @@ void BenchWindow::setTabChain(const std::vector<QWidget *> &chain)
 void BenchWindow::applyPlaces(const BenchLayout &layout)
 {
     for (const Place &p : layout.places) {
-        if (QWidget *w = clientArea->findChild<QWidget *>(name(p.name)))
+        QWidget *w = clientArea->findChild<QWidget *>(name(p.name));
+        if (!w)
+            continue;
+        if (p.width == 0 && p.height == 0) {
+            w->move(twPoint(p.left, p.top));
+            w->adjustSize();
+        } else {
             place(w, p.left, p.top, p.width, p.height);
+        }
     }
 }

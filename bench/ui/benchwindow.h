@@ -25,6 +25,7 @@ class ShapeControl;
 struct RunState;
 
 // A control of the shell placed otherwise than the shell lays it out; twips of its container.
+// A width and height of 0 keep a label sized to its text.
 struct Place
 {
     const char *name;
@@ -106,6 +107,9 @@ protected:
 
     // Whether an action that needs both switches off may go on; if not, the student is told.
     bool instrumentsGuard();
+    // The save button's steps: the guard, "nothing to save" and the question (both of which
+    // end the program), then writeResults with the given resistance item.
+    void saveAsking(const ResistanceItem &item);
     // Asks for a file and writes the table into it, then ends the program. Back to the bench,
     // with nothing lost, when the dialog is cancelled or the file cannot be written.
     void writeResults(const ResistanceItem &item);

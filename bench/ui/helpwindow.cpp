@@ -17,6 +17,7 @@ HelpWindow::HelpWindow(const HelpLayout &layout)
     : QWidget(nullptr, titleAndCloseBox), Image1(new QLabel(this)), closeButton(new QPushButton(this))
 {
     setObjectName(QStringLiteral("help1"));
+    setFont(look::windowText());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Справка по работе"));
     const QSize client = twSize(layout.client.width(), layout.client.height());
@@ -54,6 +55,7 @@ AboutWindow::AboutWindow()
     : QWidget(nullptr, titleAndCloseBox), Label1(new QLabel(QStringLiteral("Label1"), this))
 {
     setObjectName(QStringLiteral("help4"));
+    setFont(look::windowText());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("О программе"));
     resize(twSize(6210, 1230));

@@ -35,9 +35,17 @@ QFont gothic(qreal pointSize, bool bold)
 
 QFont sans(qreal pointSize)
 {
+    // A sans as narrow as the one the layouts were measured with, where one is installed.
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arimo"), font.family()});
     font.setPointSizeF(pointSize);
     return font;
+}
+
+QFont windowText()
+{
+    return sans(8);
 }
 
 } // namespace look

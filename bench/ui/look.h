@@ -14,7 +14,11 @@ QColor scheme(int entry);
 // with Cyrillic, else the default sans.
 QFont gothic(qreal pointSize, bool bold = true);
 
-// The toolkit's default sans at a given size.
+// "MS Sans Serif": the same face, or one of its width (Liberation Sans), else the default sans.
 QFont sans(qreal pointSize);
+
+// The windows' own text, where no font is given: the default sans at the size the layouts were
+// measured with, so that labels sized to their text fit beside their boxes.
+QFont windowText();
 
 } // namespace look

@@ -1,6 +1,7 @@
 #include "passwordwindow.h"
 
 #include "dialogs.h"
+#include "look.h"
 #include "numericprefix.h"
 #include "rounding.h"
 #include "runstate.h"
@@ -23,6 +24,7 @@ PasswordWindow::PasswordWindow(const StartupLayout &layout, RunState &state, Dia
     setObjectName(QStringLiteral("password"));
     setWindowTitle(layout.caption);
     setSizeGripEnabled(false);
+    setFont(look::windowText());
     const QSize client = twSize(4755, 1260);
     if (layout.clientOrigin)
         setGeometry(QRect(twPoint(layout.clientOrigin->x(), layout.clientOrigin->y()), client));

@@ -1,0 +1,19 @@
+#include "dialogs.h"
+#include "dielform.h"
+#include "passwordwindow.h"
+#include "translation.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    installQtTranslation(app);
+    TimeSeededRandom random;
+    DielRunState run(random);
+    QtDialogs dialogs;
+    PasswordWindow password(dielStartup(), run, dialogs,
+                            [&] { return std::make_unique<DielForm>(run, dialogs); });
+    password.show();
+    return app.exec();
+}
