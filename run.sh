@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 program=${1:-wirebench}
 case "$program" in
-    wirebench) ;;
-    *) echo "usage: ./run.sh wirebench" >&2; exit 2 ;;
+    wirebench | dielbench) ;;
+    *) echo "usage: ./run.sh wirebench   or   ./run.sh dielbench" >&2; exit 2 ;;
 esac
 scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBENCH_TESTS=OFF >/dev/null

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# A whole dielectric lab as a student runs it on a real X server: code 1 (a fast material),
+# teraohmmeter on, furnace on, records while it heats to its end, both switches off, the menu
+# save through Qt's own file dialog; then the file's bytes and the program's end.
+# Usage: e2e_dielbench_lab.sh DIELBENCH ARTIFACTS_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+
+program=$1
+e2e_start_display "$2/dielbench-lab"
+results="$E2E_ART/lab2.dat"
+
+e2e_launch "$program"
+password=$(e2e_wait_window "Электропроводность твердых диэлектриков")
+e2e_type "$password" "1"
+e2e_key "$password" Return
+bench=$(e2e_wait_window "Электропроводность твердых диэлектриков" "$password")
+e2e_wait_gone "$password"
+e2e_client_origin "$bench"
+# The borderless bench window keeps its place: the client area's corner at 105, 840 twips.
+e2e_window_origin "$bench"
+[ "$E2E_WX $((E2E_WY + E2E_CY))" = "7 56" ] || e2e_fail "bench window at $E2E_WX, $E2E_WY"
+e2e_screenshot "bench.png"
+
+instrument="5600 1970"; furnace="9000 5550"; record="4680 6540"
+
+e2e_click_twips "$bench" $instrument
+e2e_wait_pixel_somewhere "$bench" 720 840 4170 1635 dark
+e2e_click_twips "$bench" $record
+e2e_click_twips "$bench" $furnace
+e2e_wait_pixel "$bench" 7485 5565 red
+# 18 steps of a second each to 110 degrees; a record every two seconds, and a few more after the
+# end, which must all show the end temperature.
+for _ in $(seq 1 12); do
+    sleep 2
+    e2e_click_twips "$bench" $record
+done
+e2e_screenshot "heated.png"
+
+e2e_click_twips "$bench" $furnace
+e2e_click_twips "$bench" $instrument
+e2e_click "$bench" 26 $((E2E_CY / 2)) # the "File" menu
+sleep 0.5
+xdotool key Down Return # its first item, the save
+question=$(e2e_wait_window "Внимание!")
+e2e_key "$question" Return
+
+deadline=$((SECONDS + 10))
+dialog=
+while [ -z "$dialog" ] && [ $SECONDS -lt $deadline ]; do
+    for w in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+        [ "$w" != "$bench" ] && [ "$w" != "$question" ] && dialog=$w
+    done
+    sleep 0.2
+done
+[ -n "$dialog" ] || e2e_fail "no save dialog"
+sleep 0.5
+e2e_type "$dialog" "$results"
+e2e_key "$dialog" Return
+e2e_wait_ended
+
+[ -f "$results" ] || e2e_fail "no results file"
+python3 - "$results" <<'PY' || e2e_fail "results file is not as handed in"
+import re, sys
+data = open(sys.argv[1], "rb").read()
+lines = data.split(b"\r\n")
+assert lines[-1] == b"", "no CR LF after the last line"
+lines = lines[:-1]
+assert lines[0] == bytes.fromhex("D22CEED1") + b" " * 10 + bytes.fromhex("522CCEEC"), lines[0]
+rows = lines[1:]
+assert len(rows) == 13, f"{len(rows)} rows"
+temps = []
+for row in rows:
+    # The menu save writes the resistance as a plain whole number between blanks.
+    m = re.fullmatch(rb" (\d+) +( (\d+) )", row)
+    assert m and row.index(m.group(2)) == 14, row
+    value = int(m.group(3))
+    assert 10**7 <= value < 10**15 and str(value)[2:].strip("0") == "", value
+    temps.append(int(m.group(1)))
+assert temps[0] == 20 and temps == sorted(temps) and temps[-1] == 110, temps
+print("results file:", len(rows), "rows, temperatures", temps)
+PY
+e2e_pass
