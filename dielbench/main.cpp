@@ -1,14 +1,14 @@
+#include "application.h"
 #include "dialogs.h"
 #include "dielform.h"
 #include "passwordwindow.h"
-#include "translation.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    installQtTranslation(app);
+    setUpApplication(app);
     TimeSeededRandom random;
     DielRunState run(random);
     QtDialogs dialogs;

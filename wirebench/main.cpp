@@ -1,7 +1,7 @@
+#include "application.h"
 #include "dialogs.h"
 #include "passwordwindow.h"
 #include "runstate.h"
-#include "translation.h"
 #include "wireform.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    installQtTranslation(app);
+    setUpApplication(app);
     TimeSeededRandom random;
     RunState run(WireForm::tableCapacity, random);
     QtDialogs dialogs;

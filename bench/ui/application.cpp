@@ -1,11 +1,11 @@
-#include "translation.h"
+#include "application.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-void installQtTranslation(QCoreApplication &app)
+void setUpApplication(QApplication &app)
 {
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -13,4 +13,5 @@ void installQtTranslation(QCoreApplication &app)
         app.installTranslator(translator);
     else
         delete translator;
+    QApplication::setQuitOnLastWindowClosed(false);
 }
