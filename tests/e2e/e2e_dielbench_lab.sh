@@ -12,11 +12,7 @@ e2e_start_display "$2/dielbench-lab"
 results="$E2E_ART/lab2.dat"
 
 e2e_launch "$program"
-password=$(e2e_wait_window "Электропроводность твердых диэлектриков")
-e2e_type "$password" "1"
-e2e_key "$password" Return
-bench=$(e2e_wait_window "Электропроводность твердых диэлектриков" "$password")
-e2e_wait_gone "$password"
+bench=$(e2e_open_bench "Электропроводность твердых диэлектриков" 1)
 e2e_client_origin "$bench"
 # The borderless bench window keeps its place: the client area's corner at 105, 840 twips.
 e2e_window_origin "$bench"
@@ -46,18 +42,9 @@ xdotool key Down Return # its first item, the save
 question=$(e2e_wait_window "Внимание!")
 e2e_key "$question" Return
 
-deadline=$((SECONDS + 10))
-dialog=
-while [ -z "$dialog" ] && [ $SECONDS -lt $deadline ]; do
-    for w in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
-        [ "$w" != "$bench" ] && [ "$w" != "$question" ] && dialog=$w
-    done
-    sleep 0.2
-done
-[ -n "$dialog" ] || e2e_fail "no save dialog"
-sleep 0.5
-e2e_type "$dialog" "$results"
-e2e_key "$dialog" Return
+# Qt's own file dialog.
+dialog=$(e2e_wait_other_window "$bench" "$question")
+e2e_save_through_dialog "$dialog" "$results"
 e2e_wait_ended
 
 [ -f "$results" ] || e2e_fail "no results file"

@@ -12,11 +12,7 @@ e2e_start_display "$2/wirebench-lab"
 results="$E2E_ART/lab1.txt"
 
 e2e_launch "$program"
-password=$(e2e_wait_window "Исследование металлов и сплавов")
-e2e_type "$password" "0"
-e2e_key "$password" Return
-bench=$(e2e_wait_window "Исследование металлов и сплавов" "$password")
-e2e_wait_gone "$password"
+bench=$(e2e_open_bench "Исследование металлов и сплавов" 0)
 e2e_client_origin "$bench"
 
 # Control centres, in twips of the client area.
@@ -41,20 +37,10 @@ e2e_click_twips "$bench" $save
 question=$(e2e_wait_window "Внимание!")
 e2e_key "$question" Return # Yes is the default
 
-# Qt's file dialog: whatever new window the program shows now.
-deadline=$((SECONDS + 10))
-dialog=
-while [ -z "$dialog" ] && [ $SECONDS -lt $deadline ]; do
-    for w in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
-        [ "$w" != "$bench" ] && [ "$w" != "$question" ] && dialog=$w
-    done
-    sleep 0.2
-done
-[ -n "$dialog" ] || e2e_fail "no save dialog"
-sleep 0.5
+# Qt's own file dialog.
+dialog=$(e2e_wait_other_window "$bench" "$question")
 e2e_screenshot "save-dialog.png"
-e2e_type "$dialog" "$results"
-e2e_key "$dialog" Return
+e2e_save_through_dialog "$dialog" "$results"
 e2e_wait_ended
 
 [ -f "$results" ] || e2e_fail "no results file"

@@ -195,6 +195,45 @@ e2e_wait_ended() {
     E2E_PID=
 }
 
+# e2e_open_bench TITLE CODE: the program's start-up window takes the code with Enter and the
+# bench window opens; prints its id and sets the client area's origin.
+e2e_open_bench() {
+    local password bench
+    password=$(e2e_wait_window "$1")
+    e2e_type "$password" "$2"
+    e2e_key "$password" Return
+    bench=$(e2e_wait_window "$1" "$password")
+    e2e_wait_gone "$password"
+    echo "$bench"
+}
+
+# e2e_wait_other_window KNOWN...: a window of the program's that is none of the known ones,
+# such as Qt's file dialog, whose title depends on the language.
+e2e_wait_other_window() {
+    local deadline=$((SECONDS + 10)) w known found
+    while [ $SECONDS -lt $deadline ]; do
+        for w in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+            found=$w
+            for known in "$@"; do
+                [ "$w" = "$known" ] && found=
+            done
+            if [ -n "$found" ]; then
+                sleep 0.5 # let it draw and take the focus
+                echo "$found"
+                return 0
+            fi
+        done
+        sleep 0.2
+    done
+    e2e_fail "no new window"
+}
+
+# e2e_save_through_dialog DIALOG PATH: types the path into Qt's file dialog and accepts it.
+e2e_save_through_dialog() {
+    e2e_type "$1" "$2"
+    e2e_key "$1" Return
+}
+
 e2e_pass() {
     echo "PASS"
 }
