@@ -288,6 +288,8 @@ void tst_WireForm::fonts()
     // The longest reading and its unit fit the display, whichever face was found.
     auto *reading = bench.find<QLabel>(QStringLiteral("Label2"));
     QVERIFY(QFontMetrics(reading->font()).horizontalAdvance(QStringLiteral("9368,88")) <= reading->width());
+    auto *temperature = bench.find<QLineEdit>(QStringLiteral("Text2"));
+    QVERIFY(QFontMetrics(temperature->font()).horizontalAdvance(QStringLiteral("220")) <= temperature->width());
     auto *unit = bench.find<QLabel>(QStringLiteral("Label3"));
     QVERIFY(QFontMetrics(unit->font()).horizontalAdvance(QStringLiteral("Ом")) <= unit->width());
     // The reading labels are right- and left-aligned as the display wants them.
