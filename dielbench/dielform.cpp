@@ -135,7 +135,10 @@ DielForm::DielForm(DielRunState &state, Dialogs &d)
 
     connect(Image10, &ImageControl::clicked, this, &DielForm::image10Click);
 
+    // The grid takes the focus in the Tab order here; Tab must then leave it for the plot box
+    // instead of stepping from cell to cell.
     MSFlexGrid1->setFocusPolicy(Qt::StrongFocus);
+    MSFlexGrid1->setTabKeyNavigation(false);
     // Stacking: windowed controls, then drawn ones, each from top to bottom; a frame's own
     // controls follow it.
     finishLayout({"Check1", "Combo1", "Frame2", "Combo2", "Label5", "Label4", "Command3",
