@@ -1,0 +1,372 @@
+#include "benchtimer.h"
+#include "dielform.h"
+#include "dielstate.h"
+#include "scripteddialogs.h"
+#include "scriptedrandom.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+// The dielectric bench's experiment through its window: the variant applied at load, the
+// teraohmmeter's switch and display, and the furnace heating tick by tick up to the material's
+// end temperature, where it stops for good.
+class tst_DielExperiment : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase_data();
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void loadShowsTheVariant_data();
+    void loadShowsTheVariant();
+    void scaleFactorFromTheLoadDraw_data();
+    void scaleFactorFromTheLoadDraw();
+    void teraohmmeterOnAndOff();
+    void heatingSchedule_data();
+    void heatingSchedule();
+    void pauseAndResume();
+    void readingFollowsOnlyWhileOn();
+    void noTickAfterTheEnd();
+
+private:
+    QLocale savedLocale;
+};
+
+namespace {
+
+// Draws are scripted; once the script runs dry every draw is 0.5: kk = 1.5 at load and no
+// scatter in the readings.
+struct Bench
+{
+    explicit Bench(int code, QList<double> draws = {})
+    {
+        random.draws = std::move(draws);
+        state.kodvar = qint16(code);
+        form = std::make_unique<DielForm>(state, dialogs);
+        form->show();
+    }
+
+    template<typename T = QWidget>
+    T *find(const char *name)
+    {
+        T *w = form->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    // The display's three labels, joined with blanks so that a misplaced part shows.
+    QString display()
+    {
+        return QStringList{find<QLabel>("Label2")->text(), find<QLabel>("Label3")->text(),
+                           find<QLabel>("Label9")->text()}.join(u' ');
+    }
+    QString temperature() { return find<QLineEdit>("Text2")->text(); }
+    BenchTimer *timer() { return find<BenchTimer>("Timer1"); }
+    QAbstractButton *furnace() { return find<QAbstractButton>("Check1"); }
+    void click(const char *name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    void switchFurnace() { QTest::mouseClick(furnace(), Qt::LeftButton); }
+    // Ticks the furnace while its timer would tick; returns the ticks made.
+    int heatUntilStopped()
+    {
+        int ticks = 0;
+        while (timer()->isActive() && ticks < 1000) {
+            form->timer1Tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    ScriptedRandom random;
+    DielRunState state{random};
+    ScriptedDialogs dialogs;
+    std::unique_ptr<DielForm> form;
+};
+
+QString local(QString text)
+{
+    return text.replace(u'.', QLocale().decimalPoint());
+}
+
+} // namespace
+
+void tst_DielExperiment::initTestCase_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia);
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void tst_DielExperiment::initTestCase()
+{
+    savedLocale = QLocale();
+}
+
+void tst_DielExperiment::init()
+{
+    QFETCH_GLOBAL(QLocale, locale);
+    QLocale::setDefault(locale);
+}
+
+void tst_DielExperiment::cleanup()
+{
+    QLocale::setDefault(savedLocale);
+}
+
+void tst_DielExperiment::loadShowsTheVariant_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("thickness"); // with a point; the locale's separator replaces it
+    QTest::newRow("code 0, steatite")          << 0  << QStringLiteral("стеатит")                 << QStringLiteral("50") << QStringLiteral("48")  << QStringLiteral("0.7");
+    QTest::newRow("code 1, paper laminate")    << 1  << QStringLiteral("гетинакс")                << QStringLiteral("20") << QStringLiteral("65")  << QStringLiteral("0.9");
+    QTest::newRow("code 2, capacitor ceramic") << 2  << QStringLiteral("керамика конденсаторная") << QStringLiteral("20") << QStringLiteral("82")  << QStringLiteral("1.1");
+    QTest::newRow("code 3, muscovite mica")    << 3  << QStringLiteral("слюда мусковит")          << QStringLiteral("20") << QStringLiteral("98")  << QStringLiteral("1.3");
+    QTest::newRow("code 4, glass laminate")    << 4  << QStringLiteral("стеклотекстолит")         << QStringLiteral("20") << QStringLiteral("120") << QStringLiteral("0.7");
+    QTest::newRow("code 57")                   << 57 << QStringLiteral("керамика конденсаторная") << QStringLiteral("20") << QStringLiteral("65")  << QStringLiteral("0.9");
+    QTest::newRow("code 99")                   << 99 << QStringLiteral("стеклотекстолит")         << QStringLiteral("20") << QStringLiteral("65")  << QStringLiteral("1.3");
+}
+
+void tst_DielExperiment::loadShowsTheVariant()
+{
+    QFETCH(int, code);
+    QFETCH(QString, material);
+    QFETCH(QString, start);
+    QFETCH(QString, area);
+    QFETCH(QString, thickness);
+    Bench bench(code);
+    QCOMPARE(bench.find<QLineEdit>("Text1")->text(), material);
+    QCOMPARE(bench.temperature(), start);
+    QCOMPARE(bench.find<QComboBox>("Combo1")->currentText(), area);
+    QCOMPARE(bench.find<QComboBox>("Combo2")->currentText(), local(thickness));
+    // The Load handler seeds the run's generator and draws kk, once each; nothing else.
+    QCOMPARE(bench.random.reseeds, 1);
+    QCOMPARE(bench.random.drawn, 1);
+    QCOMPARE(bench.display(), QStringLiteral("  "));
+    QVERIFY(!bench.form->instrumentOn());
+    QVERIFY(!bench.form->furnaceOn());
+    QCOMPARE(bench.state.results.nrec(), 0);
+}
+
+void tst_DielExperiment::scaleFactorFromTheLoadDraw_data()
+{
+    // Code 0: steatite at 50 degrees, 10^7 MOhm*m times kk, on 48 mm^2 and 0.7 mm, so the
+    // plate has 10^7 * kk * 1000 * 0.7 / 48 MOhm; the reading's draw of 0.5 adds no scatter.
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("draw 0, kk 0.5: 72 916 666 MOhm")      << 0.0  << QStringLiteral("7.2 E+ 13");
+    QTest::newRow("draw 0.25, kk 1: 145 833 333 MOhm")    << 0.25 << QStringLiteral("1.4 E+ 14");
+    QTest::newRow("draw 0.5, kk 1.5: 218 750 000 MOhm")   << 0.5  << QStringLiteral("2.1 E+ 14");
+    QTest::newRow("largest draw, kk below 2.5: 364 583 333 MOhm")
+        << 1.0 - 1.0 / 16777216.0 << QStringLiteral("3.6 E+ 14");
+}
+
+void tst_DielExperiment::scaleFactorFromTheLoadDraw()
+{
+    QFETCH(double, draw);
+    QFETCH(QString, display);
+    Bench bench(0, {draw, 0.5});
+    bench.click("Image2");
+    QCOMPARE(bench.display(), display);
+    QCOMPARE(bench.random.drawn, 2);
+}
+
+void tst_DielExperiment::teraohmmeterOnAndOff()
+{
+    // The worked example: code 0, kk 1.5, 50 degrees, no scatter: 218 750 000 MOhm, shown as
+    // 2.1 E+ 14 with a point whatever the locale.
+    Bench bench(0, {0.5, 0.5, 1.0 - 1.0 / 16777216.0});
+    bench.click("Image2");
+    QVERIFY(!bench.find("Image2")->isVisible());
+    QVERIFY(bench.find("Image3")->isVisible());
+    QVERIFY(bench.form->instrumentOn());
+    QCOMPARE(bench.display(), QStringLiteral("2.1 E+ 14"));
+    QVERIFY2(bench.state.rcur == 218750000 || bench.state.rcur == 218749999,
+             qPrintable(QString::number(bench.state.rcur, 'f', 3)));
+    QCOMPARE(bench.state.tcur, 50.0);
+    QVERIFY(!bench.find("Combo1")->isEnabled() && !bench.find("Combo2")->isEnabled());
+
+    bench.click("Image3");
+    QVERIFY(bench.find("Image2")->isVisible());
+    QVERIFY(!bench.find("Image3")->isVisible());
+    QVERIFY(!bench.form->instrumentOn());
+    QCOMPARE(bench.display(), QStringLiteral("  "));
+    QVERIFY(bench.state.rcur >= 218749999); // the last reading and its temperature stay
+    QCOMPARE(bench.state.tcur, 50.0);
+    QVERIFY(!bench.find("Combo1")->isEnabled() && !bench.find("Combo2")->isEnabled());
+    QVERIFY(!bench.timer()->isEnabled()); // the furnace is left alone
+
+    // On again at the same temperature: a fresh scatter, here the largest, +4 %.
+    bench.click("Image2");
+    QCOMPARE(bench.display(), QStringLiteral("2.2 E+ 14"));
+    QCOMPARE(bench.random.drawn, 3);
+    QCOMPARE(bench.random.reseeds, 1); // switching on never reseeds
+}
+
+void tst_DielExperiment::heatingSchedule_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("tem0");
+    QTest::addColumn<int>("temk");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("steatite, 50 to 500")                         << 0 << 50 << 500 << 90;
+    QTest::newRow("paper laminate, stops at 110 below its table") << 1 << 20 << 110 << 18;
+    QTest::newRow("capacitor ceramic, stops at 210 below its table") << 2 << 20 << 210 << 38;
+    QTest::newRow("muscovite mica, 20 to 450")                   << 3 << 20 << 450 << 86;
+    QTest::newRow("glass laminate, 20 to 250")                   << 4 << 20 << 250 << 46;
+}
+
+void tst_DielExperiment::heatingSchedule()
+{
+    QFETCH(int, code);
+    QFETCH(int, tem0);
+    QFETCH(int, temk);
+    QFETCH(int, ticks);
+    Bench bench(code);
+    QCOMPARE(bench.temperature(), QString::number(tem0));
+    bench.switchFurnace();
+    QVERIFY(bench.timer()->isEnabled() && bench.timer()->isActive());
+    QCOMPARE(bench.timer()->interval(), 1000);
+
+    QStringList shown;
+    QList<int> intervals;
+    while (bench.timer()->isActive() && shown.size() < 1000) {
+        bench.form->timer1Tick();
+        shown.append(bench.temperature());
+        intervals.append(bench.timer()->interval());
+    }
+    QCOMPARE(shown.size(), ticks);
+    for (int i = 0; i < ticks; ++i)
+        QCOMPARE(shown.at(i), QString::number(tem0 + 5 * (i + 1)));
+    QCOMPARE(shown.last(), QString::number(temk));
+    // One second a step; the tick that reaches the end sets the interval to 0.
+    QCOMPARE(intervals.count(1000), ticks - 1);
+    QCOMPARE(intervals.last(), 0);
+    QCOMPARE(bench.random.reseeds, 1 + ticks); // the load, then every tick
+    QCOMPARE(bench.state.tcur, double(temk));
+
+    // Finished: the switch stays set, the lamp lit and the timer enabled, but no tick is due.
+    QVERIFY(bench.form->furnaceOn());
+    QVERIFY(bench.find("Image8")->isVisible() && !bench.find("Image9")->isVisible());
+    QVERIFY(bench.timer()->isEnabled());
+    QVERIFY(!bench.timer()->isActive());
+
+    // And it stays finished whatever the switch does.
+    bench.switchFurnace();
+    QVERIFY(!bench.timer()->isEnabled() && !bench.timer()->isActive());
+    QVERIFY(bench.find("Image9")->isVisible() && !bench.find("Image8")->isVisible());
+    bench.switchFurnace();
+    QVERIFY(bench.timer()->isEnabled());
+    QVERIFY(!bench.timer()->isActive());
+    QCOMPARE(bench.timer()->interval(), 0);
+    QVERIFY(bench.find("Image8")->isVisible() && !bench.find("Image9")->isVisible());
+    QCOMPARE(bench.temperature(), QString::number(temk));
+}
+
+void tst_DielExperiment::pauseAndResume()
+{
+    Bench bench(1);
+    bench.switchFurnace();
+    for (int i = 0; i < 5; ++i)
+        bench.form->timer1Tick();
+    QCOMPARE(bench.temperature(), QStringLiteral("45"));
+
+    bench.switchFurnace();
+    QVERIFY(!bench.furnace()->isChecked());
+    QVERIFY(!bench.timer()->isEnabled() && !bench.timer()->isActive());
+    QVERIFY(bench.find("Image9")->isVisible() && !bench.find("Image8")->isVisible());
+    QCOMPARE(bench.temperature(), QStringLiteral("45")); // the furnace never cools
+
+    bench.switchFurnace();
+    QVERIFY(bench.timer()->isEnabled() && bench.timer()->isActive());
+    QCOMPARE(bench.timer()->interval(), 1000);
+    bench.form->timer1Tick();
+    QCOMPARE(bench.temperature(), QStringLiteral("50"));
+    QCOMPARE(bench.heatUntilStopped(), 12); // 50 to 110 as if never paused
+    QCOMPARE(bench.temperature(), QStringLiteral("110"));
+}
+
+void tst_DielExperiment::readingFollowsOnlyWhileOn()
+{
+    // Steatite with kk 1.5 on 48 mm^2 and 0.7 mm, no scatter: its table's nodes give
+    // 120 000 * 1.5 * 1000 * 0.7 / 48 = 2 625 000 MOhm at 100 degrees,
+    // 20 000 * 1.5 * 1000 * 0.7 / 48 = 437 500 MOhm at 120 and 140 * 1.5 * 1000 * 0.7 / 48 =
+    // 3 062 MOhm at 500.
+    Bench bench(0);
+    bench.switchFurnace();
+    for (int i = 0; i < 10; ++i)
+        bench.form->timer1Tick();
+    QCOMPARE(bench.temperature(), QStringLiteral("100"));
+    QCOMPARE(bench.state.tcur, 100.0); // the model's temperature advances all the same
+    QCOMPARE(bench.display(), QStringLiteral("  "));
+    QCOMPARE(bench.random.drawn, 1); // only the load's
+
+    bench.click("Image2"); // at the temperature reached
+    QCOMPARE(bench.display(), QStringLiteral("2.6 E+ 12"));
+    QCOMPARE(bench.random.drawn, 2);
+
+    // Each tick takes one reading, at the new temperature.
+    for (int i = 1; i <= 4; ++i) {
+        bench.form->timer1Tick();
+        QCOMPARE(bench.random.drawn, 2 + i);
+    }
+    QCOMPARE(bench.temperature(), QStringLiteral("120"));
+    QCOMPARE(bench.display(), QStringLiteral("4.3 E+ 11"));
+
+    bench.click("Image3");
+    bench.form->timer1Tick();
+    QCOMPARE(bench.display(), QStringLiteral("  "));
+    QCOMPARE(bench.random.drawn, 6);
+
+    // Also the tick that reaches the end takes its reading.
+    bench.click("Image2");
+    QCOMPARE(bench.heatUntilStopped(), 75);
+    QCOMPARE(bench.temperature(), QStringLiteral("500"));
+    QCOMPARE(bench.random.drawn, 7 + 75);
+    QCOMPARE(bench.display(), QStringLiteral("3.0 E+ 09"));
+}
+
+void tst_DielExperiment::noTickAfterTheEnd()
+{
+    QFETCH_GLOBAL(QLocale, locale);
+    if (locale.language() != QLocale::Russian)
+        QSKIP("one real-time check is enough");
+    Bench bench(1);
+    bench.click("Image2");
+    QSignalSpy ticks(bench.timer(), &BenchTimer::timeout);
+    QElapsedTimer clock;
+    bench.switchFurnace();
+    clock.start();
+    QVERIFY(ticks.wait(3000));
+    const qint64 ms = clock.elapsed();
+    QVERIFY2(ms >= 950 && ms <= 1300, qPrintable(QString::number(ms)));
+    QCOMPARE(bench.temperature(), QStringLiteral("25"));
+
+    QCOMPARE(bench.heatUntilStopped(), 17);
+    QCOMPARE(bench.temperature(), QStringLiteral("110"));
+    const QString display = bench.display();
+
+    // Set again after the end: the lamp lights, the timer is enabled, and for over a second
+    // nothing ticks.
+    bench.switchFurnace();
+    bench.switchFurnace();
+    QVERIFY(bench.find("Image8")->isVisible());
+    QVERIFY(bench.timer()->isEnabled());
+    ticks.clear();
+    QVERIFY(!ticks.wait(1200));
+    QCOMPARE(ticks.size(), 0);
+    QCOMPARE(bench.temperature(), QStringLiteral("110"));
+    QCOMPARE(bench.display(), display);
+    QVERIFY(!bench.timer()->isActive()); // no timer left running to spin the processor
+}
+
+QTEST_MAIN(tst_DielExperiment)
+#include "tst_dielexperiment.moc"
