@@ -1,6 +1,7 @@
 #include "benchtimer.h"
 #include "dielform.h"
 #include "dielstate.h"
+#include "localecases.h"
 #include "scripteddialogs.h"
 #include "scriptedrandom.h"
 
@@ -15,14 +16,10 @@
 // The dielectric bench's experiment through its window: the variant applied at load, the
 // teraohmmeter's switch and display, and the furnace heating tick by tick up to the material's
 // end temperature, where it stops for good.
-class tst_DielExperiment : public QObject
+class tst_DielExperiment : public LocaleCases
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase_data();
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void loadShowsTheVariant_data();
     void loadShowsTheVariant();
@@ -34,9 +31,6 @@ private Q_SLOTS:
     void pauseAndResume();
     void readingFollowsOnlyWhileOn();
     void noTickAfterTheEnd();
-
-private:
-    QLocale savedLocale;
 };
 
 namespace {
@@ -95,29 +89,6 @@ QString local(QString text)
 }
 
 } // namespace
-
-void tst_DielExperiment::initTestCase_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia);
-    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
-void tst_DielExperiment::initTestCase()
-{
-    savedLocale = QLocale();
-}
-
-void tst_DielExperiment::init()
-{
-    QFETCH_GLOBAL(QLocale, locale);
-    QLocale::setDefault(locale);
-}
-
-void tst_DielExperiment::cleanup()
-{
-    QLocale::setDefault(savedLocale);
-}
 
 void tst_DielExperiment::loadShowsTheVariant_data()
 {

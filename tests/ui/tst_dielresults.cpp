@@ -3,6 +3,7 @@
 #include "dielstate.h"
 #include "flexgrid.h"
 #include "imagecontrol.h"
+#include "localecases.h"
 #include "plotsurface.h"
 #include "scripteddialogs.h"
 #include "scriptedrandom.h"
@@ -24,14 +25,10 @@
 // The dielectric bench's results: recording the display into the grid, the plot, both save
 // actions with every answer the student can give, the menu exit, the sample picture, closing the
 // window, and the help and about windows.
-class tst_DielResults : public QObject
+class tst_DielResults : public LocaleCases
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase_data();
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void recordHeaderWithTheInstrumentOff();
     void recordRows();
@@ -52,9 +49,6 @@ private Q_SLOTS:
     void samplePictureClicksChangeNothing();
     void helpWindow();
     void aboutBox();
-
-private:
-    QLocale savedLocale;
 };
 
 namespace {
@@ -160,29 +154,6 @@ QWidget *topLevel(const char *name, int *count = nullptr)
 }
 
 } // namespace
-
-void tst_DielResults::initTestCase_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia);
-    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
-void tst_DielResults::initTestCase()
-{
-    savedLocale = QLocale();
-}
-
-void tst_DielResults::init()
-{
-    QFETCH_GLOBAL(QLocale, locale);
-    QLocale::setDefault(locale);
-}
-
-void tst_DielResults::cleanup()
-{
-    QLocale::setDefault(savedLocale);
-}
 
 void tst_DielResults::recordHeaderWithTheInstrumentOff()
 {

@@ -1,5 +1,6 @@
 #include "benchtimer.h"
 #include "imagecontrol.h"
+#include "localecases.h"
 #include "runstate.h"
 #include "scripteddialogs.h"
 #include "scriptedrandom.h"
@@ -17,14 +18,10 @@
 
 // The wire bench's experiment through its window: the variant applied at load, the ohmmeter's
 // switch and reading, and the furnace heating tick by tick.
-class tst_WireExperiment : public QObject
+class tst_WireExperiment : public LocaleCases
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase_data();
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void loadShowsTheDimensions_data();
     void loadShowsTheDimensions();
@@ -39,9 +36,6 @@ private Q_SLOTS:
     void pauseAndResume();
     void renewedSwitchOnAfterTheStop();
     void firstRealTick();
-
-private:
-    QLocale savedLocale;
 };
 
 namespace {
@@ -91,29 +85,6 @@ double readingValue(const QString &text)
 }
 
 } // namespace
-
-void tst_WireExperiment::initTestCase_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia);
-    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
-void tst_WireExperiment::initTestCase()
-{
-    savedLocale = QLocale();
-}
-
-void tst_WireExperiment::init()
-{
-    QFETCH_GLOBAL(QLocale, locale);
-    QLocale::setDefault(locale);
-}
-
-void tst_WireExperiment::cleanup()
-{
-    QLocale::setDefault(savedLocale);
-}
 
 void tst_WireExperiment::loadShowsTheDimensions_data()
 {

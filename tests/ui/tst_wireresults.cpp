@@ -1,5 +1,6 @@
 #include "benchtimer.h"
 #include "flexgrid.h"
+#include "localecases.h"
 #include "plotsurface.h"
 #include "runstate.h"
 #include "scripteddialogs.h"
@@ -20,14 +21,10 @@
 
 // The wire bench's results: recording rows into the grid, the plot, the save and exit actions
 // with their messages, and the help and about windows.
-class tst_WireResults : public QObject
+class tst_WireResults : public LocaleCases
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase_data();
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void recordHeaderWithTheOhmmeterOff();
     void recordRows();
@@ -45,9 +42,6 @@ private Q_SLOTS:
     void exitAndCloseBox();
     void helpWindow();
     void aboutBox();
-
-private:
-    QLocale savedLocale;
 };
 
 namespace {
@@ -113,29 +107,6 @@ QByteArray readAll(const QString &path)
 }
 
 } // namespace
-
-void tst_WireResults::initTestCase_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia);
-    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
-void tst_WireResults::initTestCase()
-{
-    savedLocale = QLocale();
-}
-
-void tst_WireResults::init()
-{
-    QFETCH_GLOBAL(QLocale, locale);
-    QLocale::setDefault(locale);
-}
-
-void tst_WireResults::cleanup()
-{
-    QLocale::setDefault(savedLocale);
-}
 
 void tst_WireResults::recordHeaderWithTheOhmmeterOff()
 {

@@ -1,4 +1,5 @@
 #include "dielheating.h"
+#include "localecases.h"
 #include "materials.h"
 #include "numberformat.h"
 
@@ -10,14 +11,10 @@
 
 // The dielectric variants: what each code loads and shows, the scale factor, the table of
 // logarithms, and the furnace's schedule from each material's start to its end temperature.
-class tst_DielMaterials : public QObject
+class tst_DielMaterials : public LocaleCases
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase_data();
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void load_data();
     void load();
@@ -35,9 +32,6 @@ private Q_SLOTS:
     void heatingSchedule();
     void heatingStop_data();
     void heatingStop();
-
-private:
-    QLocale savedLocale;
 };
 
 namespace {
@@ -60,29 +54,6 @@ QStringList shownList(const char *numbers)
 constexpr double largestDraw = 1 - 0x1p-24;
 
 } // namespace
-
-void tst_DielMaterials::initTestCase_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia);
-    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
-void tst_DielMaterials::initTestCase()
-{
-    savedLocale = QLocale();
-}
-
-void tst_DielMaterials::init()
-{
-    QFETCH_GLOBAL(QLocale, locale);
-    QLocale::setDefault(locale);
-}
-
-void tst_DielMaterials::cleanup()
-{
-    QLocale::setDefault(savedLocale);
-}
 
 void tst_DielMaterials::load_data()
 {

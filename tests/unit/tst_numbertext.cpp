@@ -1,3 +1,4 @@
+#include "localecases.h"
 #include "numberformat.h"
 #include "rounding.h"
 
@@ -5,14 +6,10 @@
 
 // Rounding half to even, and the number texts of the screen and the results file, under a
 // comma and a point locale.
-class tst_NumberText : public QObject
+class tst_NumberText : public LocaleCases
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase_data();
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void halfEven_data();
     void halfEven();
@@ -24,33 +21,7 @@ private Q_SLOTS:
     void fixed2();
     void shortestRoundTrip_data();
     void shortestRoundTrip();
-
-private:
-    QLocale savedLocale;
 };
-
-void tst_NumberText::initTestCase_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia);
-    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
-void tst_NumberText::initTestCase()
-{
-    savedLocale = QLocale();
-}
-
-void tst_NumberText::init()
-{
-    QFETCH_GLOBAL(QLocale, locale);
-    QLocale::setDefault(locale);
-}
-
-void tst_NumberText::cleanup()
-{
-    QLocale::setDefault(savedLocale);
-}
 
 void tst_NumberText::halfEven_data()
 {

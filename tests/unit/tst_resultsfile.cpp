@@ -1,3 +1,4 @@
+#include "localecases.h"
 #include "numberformat.h"
 #include "resultsfile.h"
 
@@ -11,14 +12,10 @@
 #include <unistd.h>
 
 // The results file as the teacher's tools read it: its bytes, and how writing it fails.
-class tst_ResultsFile : public QObject
+class tst_ResultsFile : public LocaleCases
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase_data();
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void twoRowExample();
     void items_data();
@@ -28,9 +25,6 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void fullDiskKeepsTheOldFile();
-
-private:
-    QLocale savedLocale;
 };
 
 namespace {
@@ -50,29 +44,6 @@ QByteArray readAll(const QString &path)
 }
 
 } // namespace
-
-void tst_ResultsFile::initTestCase_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia);
-    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
-void tst_ResultsFile::initTestCase()
-{
-    savedLocale = QLocale();
-}
-
-void tst_ResultsFile::init()
-{
-    QFETCH_GLOBAL(QLocale, locale);
-    QLocale::setDefault(locale);
-}
-
-void tst_ResultsFile::cleanup()
-{
-    QLocale::setDefault(savedLocale);
-}
 
 void tst_ResultsFile::twoRowExample()
 {

@@ -1,4 +1,5 @@
 #include "dielheating.h"
+#include "localecases.h"
 #include "materials.h"
 #include "numberformat.h"
 #include "spline.h"
@@ -8,14 +9,10 @@
 
 // The teraohmmeter: a reading from the model's resistivity and the plate, its display in ohms,
 // and the chain from a variant code to what the student reads, under a comma and a point locale.
-class tst_Teraohmmeter : public QObject
+class tst_Teraohmmeter : public LocaleCases
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase_data();
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void display_data();
     void display();
@@ -23,9 +20,6 @@ private Q_SLOTS:
     void reading();
     void wholeChain_data();
     void wholeChain();
-
-private:
-    QLocale savedLocale;
 };
 
 namespace {
@@ -34,29 +28,6 @@ constexpr double largestDraw = 1 - 0x1p-24;
 constexpr double e = 2.718281828459045;
 
 } // namespace
-
-void tst_Teraohmmeter::initTestCase_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia);
-    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
-void tst_Teraohmmeter::initTestCase()
-{
-    savedLocale = QLocale();
-}
-
-void tst_Teraohmmeter::init()
-{
-    QFETCH_GLOBAL(QLocale, locale);
-    QLocale::setDefault(locale);
-}
-
-void tst_Teraohmmeter::cleanup()
-{
-    QLocale::setDefault(savedLocale);
-}
 
 void tst_Teraohmmeter::display_data()
 {

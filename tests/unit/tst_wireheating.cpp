@@ -1,44 +1,21 @@
+#include "localecases.h"
 #include "wireheating.h"
 
 #include <QLocale>
 #include <QTest>
 
 // The wire furnace's schedule, tick by tick, as the timer would run it.
-class tst_WireHeating : public QObject
+class tst_WireHeating : public LocaleCases
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase_data();
-    void init();
-    void cleanup();
 
     void fullSchedule();
     void tickAtEachThreshold_data();
     void tickAtEachThreshold();
     void oneMoreStepAfterTheStop();
     void topOfTheSixteenBitRange();
-
-private:
-    QLocale savedLocale = QLocale();
 };
-
-void tst_WireHeating::initTestCase_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia);
-    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
-void tst_WireHeating::init()
-{
-    QFETCH_GLOBAL(QLocale, locale);
-    QLocale::setDefault(locale);
-}
-
-void tst_WireHeating::cleanup()
-{
-    QLocale::setDefault(savedLocale);
-}
 
 void tst_WireHeating::fullSchedule()
 {
