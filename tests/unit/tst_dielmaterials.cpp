@@ -2,6 +2,7 @@
 #include "localecases.h"
 #include "materials.h"
 #include "numberformat.h"
+#include "shownvalue.h"
 
 #include <QTest>
 
@@ -35,15 +36,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-// Whether value rounds to the digits shown: within half a unit of the text's last decimal place.
-bool matchesShown(double value, const QString &shown)
-{
-    const qsizetype point = shown.indexOf(u'.');
-    const int decimals = point < 0 ? 0 : int(shown.size() - point - 1);
-    const double tolerance = 0.5 * std::pow(10.0, -decimals);
-    return std::abs(value - shown.toDouble()) <= tolerance * (1 + 1e-9);
-}
 
 // Numbers to the digits shown, blank-separated.
 QStringList shownList(const char *numbers)

@@ -1,4 +1,5 @@
 #include "materials.h"
+#include "shownvalue.h"
 #include "spline.h"
 
 #include <QTest>
@@ -33,15 +34,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-// Whether value rounds to the digits shown: within half a unit of the text's last decimal place.
-bool matchesShown(double value, const QString &shown)
-{
-    const qsizetype point = shown.indexOf(u'.');
-    const int decimals = point < 0 ? 0 : int(shown.size() - point - 1);
-    const double tolerance = 0.5 * std::pow(10.0, -decimals);
-    return std::abs(value - shown.toDouble()) <= tolerance * (1 + 1e-9);
-}
 
 QByteArray mismatch(const char *what, double value, const QString &shown)
 {
