@@ -78,9 +78,40 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
     setFont(look::windowText());
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
+    // The pictures and the tooltip areas: the instrument's display panel and switch, the
+    // furnace, the areas over its thermometer and body, and the lamp, dark and lit.
+    struct PictureSpec
+    {
+        ImageControl *BenchWindow::*control;
+        const char *name;
+        const char *picture; // a resource; none for an area that only carries a tooltip
+        int left, top, width, height;
+        const char16_t *tooltip;
+        bool border = false;
+    };
+    const PictureSpec pictures[] = {
+        {&BenchWindow::Image1, "Image1", "display.svg", 720, 840, 4290, 795, nullptr, true},
+        {&BenchWindow::Image2, "Image2", "switch-off.svg", 5400, 1560, 405, 825, u"Включение прибора"},
+        {&BenchWindow::Image3, "Image3", "switch-on.svg", 5400, 1560, 405, 825, u"Выключение прибора"},
+        {&BenchWindow::Image6, "Image6", nullptr, 480, 600, 4815, 1935, u"Омметр"},
+        {&BenchWindow::Image4, "Image4", "furnace.svg", 6960, 2280, 2445, 3495, nullptr},
+        {&BenchWindow::Image5, "Image5", nullptr, 8040, 2280, 255, 855, u"Термометр"},
+        {&BenchWindow::Image7, "Image7", nullptr, 6960, 3240, 2415, 2535, u"Печь"},
+        {&BenchWindow::Image9, "Image9", "lamp-dark.svg", 7320, 5400, 330, 330, u"Сигнальная лампа"},
+        {&BenchWindow::Image8, "Image8", "lamp-lit.svg", 7320, 5400, 330, 330, nullptr},
+    };
+    for (const PictureSpec &p : pictures) {
+        const QString picture = p.picture ? QStringLiteral(":/pictures/") + name(p.picture) : QString();
+        auto *image = named(new ImageControl(clientArea, picture, p.border), p.name);
+        place(image, p.left, p.top, p.width, p.height);
+        if (p.tooltip)
+            image->setToolTip(QString::fromUtf16(p.tooltip));
+        this->*p.control = image;
+    }
+    Image3->hide(); // the instrument starts off
+
     // The ohmmeter's face.
-    Image1 = named(new ImageControl(clientArea, QStringLiteral(":/pictures/display.svg"), true), "Image1");
-    place(Image1, 720, 840, 4290, 795);
+
     Label2 = named(new QLabel(clientArea), "Label2");
     place(Label2, 720, 720, 2955, 945);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -98,16 +129,6 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
     place(Shape2, 1440, 2040, 225, 300);
     Shape4 = named(new ShapeControl(clientArea, ShapeControl::Kind::RoundedRectangle, 1, look::scheme(8)), "Shape4");
     place(Shape4, 600, 1920, 1215, 495);
-    Image2 = named(new ImageControl(clientArea, QStringLiteral(":/pictures/switch-off.svg")), "Image2");
-    place(Image2, 5400, 1560, 405, 825);
-    Image2->setToolTip(QStringLiteral("Включение прибора"));
-    Image3 = named(new ImageControl(clientArea, QStringLiteral(":/pictures/switch-on.svg")), "Image3");
-    place(Image3, 5400, 1560, 405, 825);
-    Image3->setToolTip(QStringLiteral("Выключение прибора"));
-    Image3->hide();
-    Image6 = named(new ImageControl(clientArea), "Image6");
-    place(Image6, 480, 600, 4815, 1935);
-    Image6->setToolTip(QStringLiteral("Омметр"));
 
     for (LineSpec l : shellLines) {
         for (const LinePlace &moved : layout.lines) {
@@ -119,20 +140,6 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
         line->setObjectName(name(l.name));
     }
 
-    // The furnace, its lamp and switch.
-    Image4 = named(new ImageControl(clientArea, QStringLiteral(":/pictures/furnace.svg")), "Image4");
-    place(Image4, 6960, 2280, 2445, 3495);
-    Image5 = named(new ImageControl(clientArea), "Image5");
-    place(Image5, 8040, 2280, 255, 855);
-    Image5->setToolTip(QStringLiteral("Термометр"));
-    Image7 = named(new ImageControl(clientArea), "Image7");
-    place(Image7, 6960, 3240, 2415, 2535);
-    Image7->setToolTip(QStringLiteral("Печь"));
-    Image9 = named(new ImageControl(clientArea, QStringLiteral(":/pictures/lamp-dark.svg")), "Image9");
-    place(Image9, 7320, 5400, 330, 330);
-    Image9->setToolTip(QStringLiteral("Сигнальная лампа"));
-    Image8 = named(new ImageControl(clientArea, QStringLiteral(":/pictures/lamp-lit.svg")), "Image8");
-    place(Image8, 7320, 5400, 330, 330);
     Check1 = named(new PushCheck(clientArea), "Check1");
     place(Check1, 8880, 5400, 255, 315);
     Check1->setToolTip(QStringLiteral("Включение печи"));
