@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the benchmarks and prints one table: start-up time and peak memory of both benches against
 # the floor, the step from the accepting Enter to the bench window, idle CPU, and the heating
-# schedules on the real clock. Takes about two minutes; the raw figures stay in
+# schedules on the real clock. Takes about two minutes; the raw figures and every tick stay in
 # build-bench/benchmark-logs/.
 #   benchmarks/run.sh [REPEATS]   each start-up measured REPEATS times (10 unless told)
 set -euo pipefail
@@ -19,6 +19,12 @@ mkdir -p "$logs"
 # The schedules take 70 s and 90 s of mostly sleeping, so they run beside the start-up
 # measurements rather than after them.
 schedule_pids=()
+stop_schedules() {
+    for p in "${schedule_pids[@]}"; do
+        kill "$p" 2>/dev/null || true
+    done
+}
+trap stop_schedules EXIT
 for bench in wirebench dielbench; do
     "$build/benchmarks/schedule" "$bench" >"$logs/schedule-$bench.txt" 2>"$logs/schedule-$bench.err" &
     schedule_pids+=($!)
@@ -27,6 +33,7 @@ benchmarks/startup.sh "$build" "$repeats" >"$logs/startup.txt"
 for p in "${schedule_pids[@]}"; do
     wait "$p" || true
 done
+schedule_pids=()
 
 cat "$logs/startup.txt" "$logs"/schedule-*.txt | awk -v repeats="$repeats" '
 function median(list,    n, v, i, j, t) {
@@ -35,37 +42,64 @@ function median(list,    n, v, i, j, t) {
         for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
     return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
 }
+function largest(list,    n, v, i, m) {
+    n = split(list, v, " "); m = v[1]
+    for (i = 2; i <= n; i++) if (v[i] + 0 > m + 0) m = v[i]
+    return m
+}
 function rest(    s, i) { s = ""; for (i = 3; i <= NF; i++) s = s " " $i; return s }
+function abs(x) { return x < 0 ? -x : x }
+function has(x) { return x != "" }
+# A figure, or "n/a" when its benchmark gave none.
+function fig(x, format) { return has(x) ? sprintf(format, x) : "n/a" }
+function ratio(a, b) { return has(a) && has(b) && b > 0 ? a / b : "" }
+function row(label, a, b, c, d, target) { printf "%-42s %10s %10s %10s %10s  %s\n", label, a, b, c, d, target }
 function verdict(ok) { return ok ? "ok" : "MISSED" }
 $1 == "startup_ms" { start[$2] = median(rest()) }
-$1 == "peak_kib"   { peak[$2] = median(rest()) }
-$1 == "enter_ms"   { enter[$2] = median(rest()); enterMax[$2] = 0
-                     n = split(rest(), v, " "); for (i = 1; i <= n; i++) if (v[i] > enterMax[$2]) enterMax[$2] = v[i] }
+$1 == "peak_kib"   { peak[$2] = median(rest()) / 1024 }
+$1 == "enter_ms"   { enter[$2] = median(rest()); enterMax[$2] = largest(rest()) }
 $1 == "idle_cpu_s" { idle[$2] = $3 }
-$1 == "summary" {
-    for (i = 3; i <= NF; i++) { split($i, kv, "="); s[$2, kv[1]] = kv[2] }
-}
+$1 == "summary"    { for (i = 3; i <= NF; i++) { split($i, kv, "="); s[$2, kv[1]] = kv[2] } }
 END {
-    line = "--------------------------------------------------------------------------------------"
-    printf "%-44s %11s %11s %9s  %s\n", "figure (medians of " repeats " runs)", "wirebench", "dielbench", "floor", "target"
-    print line
-    printf "%-44s %11.1f %11.1f %9.1f\n", "start-up to first window, ms", start["wirebench"], start["dielbench"], start["floor"]
-    rw = start["wirebench"] / start["floor"]; rd = start["dielbench"] / start["floor"]
-    printf "%-44s %11.2f %11.2f %9s  <= 1.20 %s\n", "  bench / floor", rw, rd, "", verdict(rw <= 1.2 && rd <= 1.2)
-    printf "%-44s %11.1f %11.1f %9.1f\n", "peak resident memory (VmHWM), MiB", peak["wirebench"] / 1024, peak["dielbench"] / 1024, peak["floor"] / 1024
-    rw = peak["wirebench"] / peak["floor"]; rd = peak["dielbench"] / peak["floor"]
-    printf "%-44s %11.2f %11.2f %9s  <= 1.30 %s\n", "  bench / floor", rw, rd, "", verdict(rw <= 1.3 && rd <= 1.3)
-    printf "%-44s %11.1f %11.1f %9s  <= 150 %s\n", "accepting Enter to bench window, ms", enter["wirebench"], enter["dielbench"], "", verdict(enterMax["wirebench"] <= 150 && enterMax["dielbench"] <= 150)
-    printf "%-44s %11.1f %11.1f %9s\n", "  slowest of the runs, ms", enterMax["wirebench"], enterMax["dielbench"], ""
-    printf "%-44s %11.3f %11.3f %9s  <= 0.050 %s\n", "idle CPU over 10 s, nothing on, s", idle["wirebench"], idle["dielbench"], "", verdict(idle["wirebench"] <= 0.05 && idle["dielbench"] <= 0.05)
-    printf "%-44s %11s %11.3f %9s  <= 0.050 %s\n", "  furnace stopped, switch set again, s", "-", idle["dielbench-stopped"], "", verdict(idle["dielbench-stopped"] <= 0.05)
-    printf "%-44s %11s %11s\n", "heating ticks (the schedule'"'"'s count)", s["wirebench", "ticks"] " (" s["wirebench", "planned"] ")", s["dielbench", "ticks"] " (" s["dielbench", "planned"] ")"
-    printf "%-44s %11.3f %11.3f %9s  the schedule'"'"'s %g s, %g s\n", "last heating step after switch-on, s", s["wirebench", "last_s"], s["dielbench", "last_s"], "", s["wirebench", "planned_last_s"], s["dielbench", "planned_last_s"]
-    ow = s["wirebench", "last_s"] - s["wirebench", "planned_last_s"]; od = s["dielbench", "last_s"] - s["dielbench", "planned_last_s"]
-    printf "%-44s %11.1f %11.1f %9s  |off| <= 100 %s\n", "  last step off the schedule, ms", ow * 1000, od * 1000, "", verdict(s["wirebench", "complete"] == "yes" && s["dielbench", "complete"] == "yes" && (ow < 0 ? -ow : ow) <= 0.1 && (od < 0 ? -od : od) <= 0.1)
-    printf "%-44s %11.1f %11.1f\n", "  largest deviation of any tick, ms", s["wirebench", "max_off_ms"], s["dielbench", "max_off_ms"]
-    dw = s["wirebench", "drift_ms_per_tick"]; dd = s["dielbench", "drift_ms_per_tick"]
-    printf "%-44s %11.4f %11.4f %9s  |.| <= 0.05 %s\n", "  drift per tick (mean error of a period), ms", dw, dd, "", verdict((dw < 0 ? -dw : dw) <= 0.05 && (dd < 0 ? -dd : dd) <= 0.05)
-    printf "%-44s %11.2f %11.2f\n", "  lateness added at each (re)start, ms", s["wirebench", "lag_per_restart_ms"], s["dielbench", "lag_per_restart_ms"]
-    printf "%-44s %11s %11s\n", "  (re)starts: switch-on and new intervals", s["wirebench", "restarts"], s["dielbench", "restarts"]
+    w = "wirebench"; d = "dielbench"
+    row("medians of " repeats " runs", w, d, "floor", "floor+text", "target")
+    print "------------------------------------------------------------------------------------------------"
+    row("start-up to the first window, ms", fig(start[w], "%.1f"), fig(start[d], "%.1f"),
+        fig(start["floor"], "%.1f"), fig(start["floor-text"], "%.1f"), "")
+    rw = ratio(start[w], start["floor"]); rd = ratio(start[d], start["floor"])
+    row("  bench / floor", fig(rw, "%.2f"), fig(rd, "%.2f"), "", "", "<= 1.20 " verdict(has(rw) && has(rd) && rw <= 1.2 && rd <= 1.2))
+    row("  bench / floor with one line of text", fig(ratio(start[w], start["floor-text"]), "%.2f"),
+        fig(ratio(start[d], start["floor-text"]), "%.2f"), "", "", "")
+    row("peak resident memory (VmHWM), MiB", fig(peak[w], "%.1f"), fig(peak[d], "%.1f"),
+        fig(peak["floor"], "%.1f"), fig(peak["floor-text"], "%.1f"), "")
+    rw = ratio(peak[w], peak["floor"]); rd = ratio(peak[d], peak["floor"])
+    row("  bench / floor", fig(rw, "%.2f"), fig(rd, "%.2f"), "", "", "<= 1.30 " verdict(has(rw) && has(rd) && rw <= 1.3 && rd <= 1.3))
+    row("  bench / floor with one line of text", fig(ratio(peak[w], peak["floor-text"]), "%.2f"),
+        fig(ratio(peak[d], peak["floor-text"]), "%.2f"), "", "", "")
+    row("accepting Enter to the bench window, ms", fig(enter[w], "%.1f"), fig(enter[d], "%.1f"), "", "",
+        "<= 150 " verdict(has(enterMax[w]) && has(enterMax[d]) && enterMax[w] <= 150 && enterMax[d] <= 150))
+    row("  slowest of the runs, ms", fig(enterMax[w], "%.1f"), fig(enterMax[d], "%.1f"), "", "", "")
+    row("CPU over 10 s idle, nothing on, s", fig(idle[w], "%.3f"), fig(idle[d], "%.3f"), "", "",
+        "<= 0.050 " verdict(has(idle[w]) && has(idle[d]) && idle[w] <= 0.05 && idle[d] <= 0.05))
+    x = idle["dielbench-stopped"]
+    row("  furnace stopped, switch set again, s", "-", fig(x, "%.3f"), "", "", "<= 0.050 " verdict(has(x) && x <= 0.05))
+    print ""
+    row("heating schedule on the real clock", w, d, "", "", "")
+    print "------------------------------------------------------------------------------------------------"
+    row("ticks until the furnace stopped", fig(s[w, "ticks"], "%d"), fig(s[d, "ticks"], "%d"), "", "",
+        "the schedule'"'"'s " s[w, "planned"] ", " s[d, "planned"])
+    row("last heating step after switch-on, s", fig(s[w, "last_s"], "%.3f"), fig(s[d, "last_s"], "%.3f"), "", "",
+        "the schedule'"'"'s " s[w, "planned_last_s"] + 0 ", " s[d, "planned_last_s"] + 0)
+    ow = has(s[w, "last_s"]) ? (s[w, "last_s"] - s[w, "planned_last_s"]) * 1000 : ""
+    od = has(s[d, "last_s"]) ? (s[d, "last_s"] - s[d, "planned_last_s"]) * 1000 : ""
+    row("  last step off the schedule, ms", fig(ow, "%+.1f"), fig(od, "%+.1f"), "", "",
+        "within 100 " verdict(s[w, "complete"] == "yes" && s[d, "complete"] == "yes" && abs(ow) <= 100 && abs(od) <= 100))
+    row("  largest deviation of any tick, ms", fig(s[w, "max_off_ms"], "%.1f"), fig(s[d, "max_off_ms"], "%.1f"), "", "", "")
+    dw = s[w, "drift_ms_per_tick"]; dd = s[d, "drift_ms_per_tick"]
+    row("  drift per tick (mean period error), ms", fig(dw, "%+.4f"), fig(dd, "%+.4f"), "", "",
+        "none that grows " verdict(has(dw) && has(dd) && abs(dw) <= 0.05 && abs(dd) <= 0.05))
+    row("  lateness at each timer (re)start, ms", fig(s[w, "lag_per_restart_ms"], "%.2f"),
+        fig(s[d, "lag_per_restart_ms"], "%.2f"), "", "", "")
+    row("  (re)starts: the switch and new intervals", fig(s[w, "restarts"], "%d"), fig(s[d, "restarts"], "%d"), "", "", "")
+    row("  longest tick handler, ms", fig(s[w, "max_handler_ms"], "%.2f"), fig(s[d, "max_handler_ms"], "%.2f"), "", "", "")
 }'

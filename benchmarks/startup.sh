@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of both benches against the floor, on one Xvfb without a window manager:
 #  - wall time from launch to the first window mapped, and peak resident memory (VmHWM),
-#    each program started REPEATS times, interleaved;
+#    each program started REPEATS times, interleaved; the floor also once more with one line of
+#    text ("floor-text"), which shows what the toolkit's first text costs by itself;
 #  - for each bench, the step from the Enter that accepts a code to the bench window mapped;
 #  - CPU time over 10 s of idling with the bench window open and nothing switched on, and for
 #    dielbench once more after its furnace has stopped and the switch is set again.
@@ -57,13 +58,11 @@ export LC_ALL=C.UTF-8
 # Keep the pointer off every window, so that no hover event wakes a program.
 xdotool mousemove 1279 1023
 
-now_us() {
-    echo "${EPOCHREALTIME/./}"
-}
-
 # launch NAME: started under a Russian locale, as in class; sets pid.
 launch() {
-    LANG=ru_RU.UTF-8 LC_ALL= LC_NUMERIC= "${program[$1]}" >>"$logs/$1.log" 2>&1 &
+    local args=()
+    [ "$1" = floor-text ] && args=(--text)
+    LANG=ru_RU.UTF-8 LC_ALL= LC_NUMERIC= "${program[${1%-text}]}" "${args[@]}" >>"$logs/$1.log" 2>&1 &
     pid=$!
 }
 
@@ -74,7 +73,8 @@ stop() {
 }
 
 # first_window [EXCEPT]: polls every 2 ms for a mapped window of the program other than EXCEPT
-# and prints its id. xdotool's own --sync polls far more coarsely than a start-up lasts.
+# and prints its id; fails when the program has ended. xdotool's own --sync polls far more
+# coarsely than a start-up lasts.
 first_window() {
     local except=${1:-} deadline=$((SECONDS + 10)) w
     while [ $SECONDS -lt $deadline ]; do
@@ -84,10 +84,35 @@ first_window() {
                 return 0
             fi
         done
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
+        kill -0 "$pid" 2>/dev/null || return 1
         sleep 0.002
     done
-    fail "no window within 10 s"
+    echo "no window within 10 s" >&2
+    return 2
+}
+
+# start NAME: launches the program and waits for its first window; sets pid, window and
+# elapsed_us. A program that ends before its window shows is noted in its log and started again,
+# twice at most.
+start() {
+    local tries t0 status
+    for tries in 1 2 3; do
+        # The clock is read without a subshell, which would add its own fork to the figure.
+        t0=${EPOCHREALTIME/./}
+        launch "$1"
+        status=0
+        window=$(first_window) || status=$?
+        if [ $status -eq 0 ]; then
+            elapsed_us=$((${EPOCHREALTIME/./} - t0))
+            return 0
+        fi
+        [ $status -eq 2 ] && fail "$1 showed no window within 10 s"
+        status=0
+        wait "$pid" 2>/dev/null || status=$?
+        echo "ended with status $status before its window showed" >>"$logs/$1.log"
+        pid=
+    done
+    fail "$1 ended before its window showed, three times (see $logs/$1.log)"
 }
 
 peak_kib() {
@@ -113,22 +138,23 @@ cpu_seconds() {
         for (i = 2; i <= na; i++) { split(x[i], kv, ":"); before[kv[1]] = kv[2] }
         for (i = 2; i <= nb; i++) { split(y[i], kv, ":"); ns += kv[2] - before[kv[1]] }
         ticks = (y[1] - x[1]) / hz; fine = ns / 1e9
-        printf "%.4f\n", fine > ticks ? fine : ticks }'
+        printf "%.4f\n", (fine > ticks ? fine : ticks) }'
 }
 
-# accept CODE: types the code into the start-up window and presses Enter; prints the bench
-# window's id, then the microseconds from the Enter to it being mapped.
-accept() {
-    local password bench t0 t1
-    password=$(first_window)
+# open_bench NAME CODE: starts the bench, types the code into its start-up window and presses
+# Enter; sets bench to the bench window's id and enter_us to the time from the Enter to it being
+# mapped.
+open_bench() {
+    local password t0
+    start "$1"
+    password=$window
     xdotool windowfocus --sync "$password"
-    xdotool type --delay 20 "$1"
+    xdotool type --delay 20 "$2"
     sleep 0.2 # let the typed text arrive before the Enter is timed
-    t0=$(now_us)
+    t0=${EPOCHREALTIME/./}
     xdotool key Return
-    bench=$(first_window "$password")
-    t1=$(now_us)
-    echo "$bench $((t1 - t0))"
+    bench=$(first_window "$password") || fail "$1 showed no bench window after the Enter"
+    enter_us=$((${EPOCHREALTIME/./} - t0))
 }
 
 # Client-area coordinates of the bench window (twips) as a click; the client area is 8235 twips
@@ -176,22 +202,24 @@ idle_cpu() {
     cpu_seconds "$before" "$(cpu_sample)"
 }
 
-# Start-up, A B C A B C ...: time to the first window, then the peak memory once it has had a
-# moment to paint.
+ms() {
+    awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'
+}
+
+# Start-up, A B C D A B C D ...: time to the first window, then the peak memory once it has had
+# a moment to paint.
+names=(wirebench dielbench floor floor-text)
 declare -A start_ms peak
 for i in $(seq 1 "$repeats"); do
-    for name in wirebench dielbench floor; do
-        t0=$(now_us)
-        launch "$name"
-        first_window >/dev/null
-        t1=$(now_us)
+    for name in "${names[@]}"; do
+        start "$name"
         sleep 0.3
-        start_ms[$name]+=" $(awk -v d=$((t1 - t0)) 'BEGIN { printf "%.1f", d / 1000 }')"
+        start_ms[$name]+=" $(ms "$elapsed_us")"
         peak[$name]+=" $(peak_kib)"
         stop
     done
 done
-for name in wirebench dielbench floor; do
+for name in "${names[@]}"; do
     echo "startup_ms $name${start_ms[$name]}"
     echo "peak_kib $name${peak[$name]}"
 done
@@ -200,9 +228,8 @@ done
 declare -A enter_ms
 for i in $(seq 1 "$repeats"); do
     for name in wirebench dielbench; do
-        launch "$name"
-        read -r _ us < <(accept 0)
-        enter_ms[$name]+=" $(awk -v d="$us" 'BEGIN { printf "%.1f", d / 1000 }')"
+        open_bench "$name" 0
+        enter_ms[$name]+=" $(ms "$enter_us")"
         stop
     done
 done
@@ -212,16 +239,14 @@ done
 
 # Idling with nothing switched on.
 for name in wirebench dielbench; do
-    launch "$name"
-    read -r _ _ < <(accept 0)
+    open_bench "$name" 0
     echo "idle_cpu_s $name $(idle_cpu)"
     stop
 done
 
 # dielbench after the stop: code 1 heats for 18 s. The switch is set, the furnace runs to its
 # end, then the switch is unset and set again, which enables a timer that must stay silent.
-launch dielbench
-read -r bench _ < <(accept 1)
+open_bench dielbench 1
 sleep 0.5
 click_twips "$bench" 9000 5550
 wait_lamp "$bench" lit
