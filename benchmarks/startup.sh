@@ -41,7 +41,10 @@ fail() {
 # The first free display from 150 on: the end-to-end tests take theirs lower down.
 for n in $(seq 150 199); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$logs/xvfb.log" 2>&1 &
+        # -noreset: otherwise the server resets each time its last client leaves, which each
+        # poll before a program has connected does, and a program connecting meanwhile waits
+        # some 40 ms for the reset.
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$logs/xvfb.log" 2>&1 &
         xvfb=$!
         export DISPLAY=":$n"
         break
