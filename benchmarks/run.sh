@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 repeats=${1:-10}
 scripts/setup.sh --tests
 
-build=build-bench
+build="build-bench"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target wirebench dielbench floor schedule
 logs=$build/benchmark-logs

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -47,8 +48,8 @@ struct Run
 
 struct PlannedTick
 {
-    qint64 ms;          // from switch-on
-    bool afterRestart;  // the gap before it was begun by a tick that set a new interval, or by the switch
+    qint64 ms;         // from switch-on
+    bool afterRestart; // its gap was begun by the switch or by a tick that set a new interval
 };
 
 struct Schedule
@@ -77,7 +78,8 @@ struct Schedule
     }
 };
 
-const Schedule wireSchedule{"wirebench", 20, 1500, {{17, 1500}, {10, 1800}, {10, 2000}, {2, 2500}, {1, 0}}};
+const Schedule wireSchedule{"wirebench", 20, 1500,
+                            {{17, 1500}, {10, 1800}, {10, 2000}, {2, 2500}, {1, 0}}};
 const Schedule dielSchedule{"dielbench", 50, 1000, {{89, 1000}, {1, 0}}};
 
 struct Tick
@@ -92,7 +94,10 @@ struct Tick
 class ArrivalClock : public QObject
 {
 public:
-    ArrivalClock(QObject *parent, const QElapsedTimer &switchedOn) : QObject(parent), clock(switchedOn) {}
+    ArrivalClock(QObject *parent, const QElapsedTimer &switchedOn)
+        : QObject(parent), clock(switchedOn)
+    {
+    }
     qint64 last = 0;
 
 protected:
@@ -179,19 +184,20 @@ int main(int argc, char *argv[])
     const Schedule &schedule = wire ? wireSchedule : dielSchedule;
 
     // The run and the window as main() makes them once the start-up window has taken code 0.
+    // The run outlives the window, as in main().
     TimeSeededRandom random;
     QuietDialogs dialogs;
-    std::unique_ptr<RunState> run;
+    std::optional<RunState> wireRun;
+    std::optional<DielRunState> dielRun;
     std::unique_ptr<BenchWindow> form;
     if (wire) {
-        run = std::make_unique<RunState>(WireForm::tableCapacity, random);
-        run->kodvar = 0;
-        form = std::make_unique<WireForm>(*run, dialogs);
+        wireRun.emplace(WireForm::tableCapacity, random);
+        wireRun->kodvar = 0;
+        form = std::make_unique<WireForm>(*wireRun, dialogs);
     } else {
-        auto diel = std::make_unique<DielRunState>(random);
-        diel->kodvar = 0;
-        form = std::make_unique<DielForm>(*diel, dialogs);
-        run = std::move(diel);
+        dielRun.emplace(random);
+        dielRun->kodvar = 0;
+        form = std::make_unique<DielForm>(*dielRun, dialogs);
     }
     form->show();
 
@@ -211,10 +217,11 @@ int main(int argc, char *argv[])
     std::vector<Tick> ticks;
     bool stopped = false;
     QElapsedTimer clock;
-    auto *timerInside = timer1->findChild<QTimer *>();
     auto *arrival = new ArrivalClock(&app, clock);
-    if (timerInside)
-        timerInside->installEventFilter(arrival);
+    if (auto *inside = timer1->findChild<QTimer *>())
+        inside->installEventFilter(arrival);
+    else
+        std::fprintf(stderr, "Timer1 has no QTimer inside: the handler times are meaningless\n");
     // Connected after the window's own handler, so each entry is taken once the tick has shown
     // its temperature.
     QObject::connect(timer1, &BenchTimer::timeout, &app, [&] {

@@ -28,8 +28,8 @@ mkdir -p "$logs"
 pid=
 xvfb=
 cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
 
@@ -65,7 +65,7 @@ xdotool mousemove 1279 1023
 launch() {
     local args=()
     [ "$1" = floor-text ] && args=(--text)
-    LANG=ru_RU.UTF-8 LC_ALL= LC_NUMERIC= "${program[${1%-text}]}" "${args[@]}" >>"$logs/$1.log" 2>&1 &
+    LANG=ru_RU.UTF-8 LC_ALL='' LC_NUMERIC='' "${program[${1%-text}]}" "${args[@]}" >>"$logs/$1.log" 2>&1 &
     pid=$!
 }
 
@@ -98,8 +98,8 @@ first_window() {
 # elapsed_us. A program that ends before its window shows is noted in its log and started again,
 # twice at most.
 start() {
-    local tries t0 status
-    for tries in 1 2 3; do
+    local t0 status
+    for _ in 1 2 3; do
         # The clock is read without a subshell, which would add its own fork to the figure.
         t0=${EPOCHREALTIME/./}
         launch "$1"
@@ -213,7 +213,7 @@ ms() {
 # a moment to paint.
 names=(wirebench dielbench floor floor-text)
 declare -A start_ms peak
-for i in $(seq 1 "$repeats"); do
+for _ in $(seq 1 "$repeats"); do
     for name in "${names[@]}"; do
         start "$name"
         sleep 0.3
@@ -229,7 +229,7 @@ done
 
 # The accepting Enter, the two benches interleaved.
 declare -A enter_ms
-for i in $(seq 1 "$repeats"); do
+for _ in $(seq 1 "$repeats"); do
     for name in wirebench dielbench; do
         open_bench "$name" 0
         enter_ms[$name]+=" $(ms "$enter_us")"
