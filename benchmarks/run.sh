@@ -3,10 +3,11 @@
 # the floor, the step from the accepting Enter to the bench window, idle CPU, and the heating
 # schedules on the real clock. Takes about two minutes; the raw figures and every tick stay in
 # build-bench/benchmark-logs/.
-#   benchmarks/run.sh [REPEATS]   each start-up measured REPEATS times (10 unless told)
+#   benchmarks/run.sh [REPEATS]   each start-up measured REPEATS times, 20 unless told: single
+#                                 start-ups scatter widely, their medians much less
 set -euo pipefail
 cd "$(dirname "$0")/.."
-repeats=${1:-10}
+repeats=${1:-20}
 scripts/setup.sh --tests
 
 build="build-bench"
