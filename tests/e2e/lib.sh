@@ -28,7 +28,9 @@ e2e_start_display() {
     local n
     for n in $(seq 90 140); do
         if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_ART/xvfb.log" 2>&1 &
+            # -noreset: otherwise the server resets whenever its last client leaves, and a
+            # program connecting just then waits for it.
+            Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_ART/xvfb.log" 2>&1 &
             E2E_XVFB=$!
             export DISPLAY=":$n"
             break

@@ -1,3 +1,4 @@
+#include "benchdriver.h"
 #include "benchtimer.h"
 #include "dielform.h"
 #include "dielstate.h"
@@ -37,44 +38,22 @@ namespace {
 
 // Draws are scripted; once the script runs dry every draw is 0.5: kk = 1.5 at load and no
 // scatter in the readings.
-struct Bench
+struct Bench : BenchDriver
 {
     explicit Bench(int code, QList<double> draws = {})
     {
         random.draws = std::move(draws);
         state.kodvar = qint16(code);
         form = std::make_unique<DielForm>(state, dialogs);
+        window = form.get();
         form->show();
     }
 
-    template<typename T = QWidget>
-    T *find(const char *name)
-    {
-        T *w = form->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     // The display's three labels, joined with blanks so that a misplaced part shows.
     QString display()
     {
         return QStringList{find<QLabel>("Label2")->text(), find<QLabel>("Label3")->text(),
                            find<QLabel>("Label9")->text()}.join(u' ');
-    }
-    QString temperature() { return find<QLineEdit>("Text2")->text(); }
-    BenchTimer *timer() { return find<BenchTimer>("Timer1"); }
-    QAbstractButton *furnace() { return find<QAbstractButton>("Check1"); }
-    void click(const char *name) { QTest::mouseClick(find(name), Qt::LeftButton); }
-    void switchFurnace() { QTest::mouseClick(furnace(), Qt::LeftButton); }
-    // Ticks the furnace while its timer would tick; returns the ticks made.
-    int heatUntilStopped()
-    {
-        int ticks = 0;
-        while (timer()->isActive() && ticks < 1000) {
-            form->timer1Tick();
-            ++ticks;
-        }
-        return ticks;
     }
 
     ScriptedRandom random;

@@ -1,3 +1,4 @@
+#include "benchdriver.h"
 #include "benchtimer.h"
 #include "dielform.h"
 #include "dielstate.h"
@@ -56,31 +57,16 @@ namespace {
 // Code 4: glass laminate from 20 degrees on 120 mm^2 and 0.7 mm. Every draw is 0.5, so kk is 1.5
 // and readings carry no scatter: at 20 degrees 99 000 * 1.5 * 1000 * 0.7 / 120 = 866 250 MOhm,
 // shown as 8.6 E+ 11.
-struct Bench
+struct Bench : BenchDriver
 {
     explicit Bench(int code = 4)
     {
         state.kodvar = qint16(code);
         form = std::make_unique<DielForm>(state, dialogs);
+        window = form.get();
         form->show();
     }
 
-    template<typename T = QWidget>
-    T *find(const char *name)
-    {
-        T *w = form->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    void click(const char *name) { QTest::mouseClick(find(name), Qt::LeftButton); }
-    void menu(const char *name)
-    {
-        QAction *action = form->menuBar()->findChild<QAction *>(QString::fromLatin1(name));
-        if (!action)
-            qFatal("no menu item %s", name);
-        action->trigger();
-    }
     // The save button or the menu save.
     void save(const QString &action)
     {
@@ -89,14 +75,6 @@ struct Bench
         else
             menu("nafi11");
     }
-    QTableWidget *grid() { return find<QTableWidget>("MSFlexGrid1"); }
-    QString cell(int row, int col) { return FlexGrid::text(grid(), row, col); }
-    int gridRows() { return grid()->rowCount() + 1; }
-    QAbstractButton *furnace() { return find<QAbstractButton>("Check1"); }
-    BenchTimer *timer() { return find<BenchTimer>("Timer1"); }
-    QString temperature() { return find<QLineEdit>("Text2")->text(); }
-    void switchFurnace() { QTest::mouseClick(furnace(), Qt::LeftButton); }
-    void tick() { form->timer1Tick(); }
     // Puts a reading on the display of the instrument, which must be on.
     void show(const QString &mantissa, const QString &exponent)
     {

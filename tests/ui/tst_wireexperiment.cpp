@@ -1,3 +1,4 @@
+#include "benchdriver.h"
 #include "benchtimer.h"
 #include "imagecontrol.h"
 #include "localecases.h"
@@ -40,38 +41,18 @@ private Q_SLOTS:
 
 namespace {
 
-struct Bench
+struct Bench : BenchDriver
 {
     explicit Bench(int code, RandomSource *generator = nullptr)
         : state(WireForm::tableCapacity, generator ? *generator : random)
     {
         state.kodvar = qint16(code);
         form = std::make_unique<WireForm>(state, dialogs);
+        window = form.get();
         form->show();
     }
 
-    template<typename T = QWidget>
-    T *find(const char *name)
-    {
-        T *w = form->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     QString reading() { return find<QLabel>("Label2")->text(); }
-    QString temperature() { return find<QLineEdit>("Text2")->text(); }
-    BenchTimer *timer() { return find<BenchTimer>("Timer1"); }
-    void click(const char *name) { QTest::mouseClick(find(name), Qt::LeftButton); }
-    // Ticks the furnace until the timer stops; returns the ticks made.
-    int heatUntilStopped()
-    {
-        int ticks = 0;
-        while (timer()->isActive() && ticks < 1000) {
-            form->timer1Tick();
-            ++ticks;
-        }
-        return ticks;
-    }
 
     ScriptedRandom random;
     RunState state;

@@ -1,3 +1,4 @@
+#include "benchdriver.h"
 #include "benchtimer.h"
 #include "flexgrid.h"
 #include "localecases.h"
@@ -46,36 +47,16 @@ private Q_SLOTS:
 
 namespace {
 
-struct Bench
+struct Bench : BenchDriver
 {
     explicit Bench(int code = 0)
     {
         state.kodvar = qint16(code);
         form = std::make_unique<WireForm>(state, dialogs);
+        window = form.get();
         form->show();
     }
 
-    template<typename T = QWidget>
-    T *find(const char *name)
-    {
-        T *w = form->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    void click(const char *name) { QTest::mouseClick(find(name), Qt::LeftButton); }
-    void menu(const char *name)
-    {
-        QAction *action = form->menuBar()->findChild<QAction *>(QString::fromLatin1(name));
-        if (!action)
-            qFatal("no menu item %s", name);
-        action->trigger();
-    }
-    QTableWidget *grid() { return find<QTableWidget>("MSFlexGrid1"); }
-    QString cell(int row, int col) { return FlexGrid::text(grid(), row, col); }
-    int gridRows() { return grid()->rowCount() + 1; }
-    QAbstractButton *furnace() { return find<QAbstractButton>("Check1"); }
-    void tick() { form->timer1Tick(); }
     // Rows recorded with the ohmmeter on, a tick between each.
     void recordRows(int count)
     {
