@@ -48,14 +48,11 @@ e2e_save_through_dialog "$dialog" "$results"
 e2e_wait_ended
 
 [ -f "$results" ] || e2e_fail "no results file"
-python3 - "$results" <<'PY' || e2e_fail "results file is not as handed in"
+python3 - "$results" "$here" <<'PY' || e2e_fail "results file is not as handed in"
 import re, sys
-data = open(sys.argv[1], "rb").read()
-lines = data.split(b"\r\n")
-assert lines[-1] == b"", "no CR LF after the last line"
-lines = lines[:-1]
-assert lines[0] == bytes.fromhex("D22CEED1") + b" " * 10 + bytes.fromhex("522CCEEC"), lines[0]
-rows = lines[1:]
+sys.path.insert(0, sys.argv[2])
+from resultsfile import rows as file_rows
+rows = file_rows(sys.argv[1])
 assert len(rows) == 13, f"{len(rows)} rows"
 temps = []
 for row in rows:
