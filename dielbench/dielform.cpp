@@ -11,6 +11,7 @@
 #include "plotsurface.h"
 #include "pushcheck.h"
 #include "rounding.h"
+#include "screenplace.h"
 #include "teraohmmeter.h"
 #include "twips.h"
 
@@ -38,6 +39,14 @@ BenchLayout dielLayout()
     layout.degreePoints = 20.25;
     layout.celsiusPoints = 24;
     layout.materialVisible = true;
+    // A mantissa d.d, the mark, and temperatures up to the hottest end of any material.
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+        const QString d(QChar{digit});
+        layout.readingTexts.append(d + u'.' + d);
+    }
+    layout.unitTexts = {QStringLiteral("E+")};
+    for (int t = 20; t <= 500; t += 5)
+        layout.temperatureTexts.append(QString::number(t));
     layout.places = {
         {"Image1", 720, 840, 3450, 795},     {"Label2", 720, 840, 1455, 945},
         {"Label3", 2400, 840, 855, 735},     {"Shape2", 1200, 2040, 225, 300},
@@ -62,7 +71,7 @@ BenchLayout dielLayout()
         "сопротивление диэлектрика при заданной температуре.</li>"
         "<li>Запишите это значение в таблицу результатов кнопкой ЗАПИСЬ.</li>"
         "<li>Включите печь чёрной квадратной кнопкой. Температура начнёт повышаться. "
-        "Записывайте показания прибора через каждые 10 градусов. В процессе работы можно "
+        "Записывайте показания прибора через каждые 10&nbsp;градусов. В процессе работы можно "
         "наблюдать график зависимости R от T, нажимая кнопку ГРАФИК.</li>"
         "<li>Продолжайте измерения, пока температура в печи не перестанет расти. Затем "
         "выключите печь и тераомметр и сохраните результаты из таблицы кнопкой СОХРАНИТЬ в "
@@ -125,6 +134,9 @@ DielForm::DielForm(DielRunState &state, Dialogs &d)
     place(Label9, 3240, 840, 1095, 735);
     Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label9->setFont(look::gothic(36));
+    look::fitWidest(Label9, {QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"),
+                             QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
+                             QStringLiteral("13"), QStringLiteral("14")});
 
     QMenu *nafi1 = addMenu("nafi1", QStringLiteral("File"));
     addItem(nafi1, "nafi11", QStringLiteral("Сохранить результаты"), [this] { nafi11Click(); });
@@ -156,8 +168,10 @@ DielForm::DielForm(DielRunState &state, Dialogs &d)
 
 void DielForm::showEvent(QShowEvent *event)
 {
-    // A fixed place: the client area's corner at 105, 840 twips on the screen.
+    // A fixed place: the client area's corner at 105, 840 twips on the screen. The window has no
+    // border to move it by, so on a smaller screen it moves itself just onto it.
     move(twPoint(105, 840) - client()->pos());
+    keepOnScreen(this);
     BenchWindow::showEvent(event);
 }
 

@@ -34,6 +34,15 @@ BenchLayout wireLayout()
     layout.degreePoints = 24;
     layout.celsiusPoints = 24;
     layout.materialVisible = false;
+    // Readings up to 9369 ohms, four digits before the separator; every temperature of three
+    // digits, which the furnace passes only after 155 renewed switch-ons past its end.
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+        const QString d(QChar{digit});
+        layout.readingTexts.append(d.repeated(4) + decimalSeparator() + d.repeated(2));
+    }
+    layout.unitTexts = {QStringLiteral("Ом")};
+    for (int t = 20; t <= 995; t += 5)
+        layout.temperatureTexts.append(QString::number(t));
     // Latin T, o, C and R, a blank after each comma.
     layout.temperatureHeader = QStringLiteral("T, oC");
     layout.resistanceHeader = QStringLiteral("R, Ом");
@@ -48,12 +57,12 @@ BenchLayout wireLayout()
         "металлической проволоки, материал которой пока неизвестен.</p>"
         "<ol>"
         "<li>Включите измерительный прибор (омметр) кнопкой ВКЛ. Прибор покажет сопротивление "
-        "проволоки при температуре 20 °C.</li>"
+        "проволоки при температуре 20&nbsp;°C.</li>"
         "<li>Запишите это значение в таблицу результатов кнопкой ЗАПИСЬ.</li>"
         "<li>Включите печь чёрной квадратной кнопкой. Температура начнёт повышаться. "
-        "Записывайте показания прибора через каждые 5 градусов. В процессе работы можно "
+        "Записывайте показания прибора через каждые 5&nbsp;градусов. В процессе работы можно "
         "наблюдать график зависимости R от T, нажимая кнопку ГРАФИК.</li>"
-        "<li>Продолжайте измерения, пока печь не нагреется до 220 °C. Затем выключите печь и "
+        "<li>Продолжайте измерения, пока печь не нагреется до 220&nbsp;°C. Затем выключите печь и "
         "омметр и сохраните результаты из таблицы кнопкой СОХРАНИТЬ в файл с расширением txt, "
         "dat или prn или без расширения.</li>"
         "<li>Закройте программу.</li>"

@@ -2,13 +2,13 @@
 
 #include "numberformat.h"
 
-#include <QDir>
-
-#include <cmath>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <cmath>
 
 namespace {
 
@@ -26,27 +26,6 @@ QString line(const QString &first, const QString &second)
     return toNextZone(first) + second + QStringLiteral("\r\n");
 }
 
-QString whyNotOpened(const QString &path)
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    if (file.isDir())
-        return QStringLiteral("это папка, а не файл");
-    if (!folder.exists())
-        return QStringLiteral("такой папки нет");
-    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
-        return QStringLiteral("нет права на запись");
-    return QStringLiteral("файл не удаётся открыть для записи");
-}
-
-QString whyNotWritten(const QString &path, qint64 size)
-{
-    const QStorageInfo storage(QFileInfo(path).absolutePath());
-    if (storage.isValid() && storage.bytesAvailable() < size + 4096)
-        return QStringLiteral("на диске не хватает места");
-    return QStringLiteral("файл не удаётся записать");
-}
-
 } // namespace
 
 QString numberItem(double whole)
@@ -60,23 +39,92 @@ QString fixed2Item(double ohms)
     return formatFixed2(ohms);
 }
 
-QByteArray encodeResultsFile(const ResultsTable &table, const ResistanceItem &resistanceItem)
+QString resultsText(const ResultsTable &table, const ResistanceItem &resistanceItem)
 {
     QString text = line(QStringLiteral("Т,оС"), QStringLiteral("R,Ом"));
     for (int i = 0; i < table.nrec(); ++i)
         text += line(numberItem(table.temperature(i)), resistanceItem(table.resistance(i)));
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
+    return text;
 }
 
-QString writeResultsFile(const QString &path, const QByteArray &bytes)
+std::optional<QByteArray> toWindows1251(const QString &text)
 {
+    QStringEncoder encoder("windows-1251");
+    const QByteArray bytes = encoder.encode(text);
+    // A character the code page lacks comes out as a substitute; decoding back shows it.
+    QStringDecoder decoder("windows-1251");
+    const QString back = decoder.decode(bytes);
+    if (encoder.hasError() || decoder.hasError() || back != text)
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QByteArray> encodeResultsFile(const ResultsTable &table, const ResistanceItem &resistanceItem)
+{
+    return toWindows1251(resultsText(table, resistanceItem));
+}
+
+SaveFailure targetFacts(const QString &path, qint64 bytes)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    SaveFailure facts;
+    facts.exists = file.exists();
+    facts.isFolder = file.isDir();
+    facts.isRegularFile = file.isFile();
+    facts.folderExists = folder.isDir();
+    facts.writable = folder.isWritable() && (!facts.exists || file.isWritable());
+    facts.bytes = bytes;
+    const QStorageInfo storage(file.absolutePath());
+    facts.bytesFree = storage.isValid() ? storage.bytesAvailable() : -1;
+    return facts;
+}
+
+QString saveFailureReason(const SaveFailure &failure)
+{
+    using Step = SaveFailure::Step;
+    if (failure.step == Step::Encoding)
+        return QStringLiteral("в результатах есть знаки, которых нет в кодировке Windows-1251");
+    if (failure.isFolder)
+        return QStringLiteral("это папка, а не файл");
+    if (failure.exists && !failure.isRegularFile)
+        return QStringLiteral("это не обычный файл, а устройство или канал");
+    if (!failure.folderExists)
+        return QStringLiteral("такой папки нет");
+    if (!failure.writable)
+        return QStringLiteral("нет права на запись");
+    // A margin for the file system's own blocks.
+    if (failure.step == Step::Writing && failure.bytesFree >= 0
+        && failure.bytesFree < failure.bytes + 4096)
+        return QStringLiteral("на диске не хватает места");
+    if (failure.step == Step::Writing)
+        return QStringLiteral("файл не удаётся записать");
+    return QStringLiteral("файл не удаётся открыть для записи");
+}
+
+QString writeResultsFile(const QString &path, const QString &text)
+{
+    const std::optional<QByteArray> bytes = toWindows1251(text);
+    SaveFailure facts = targetFacts(path, bytes ? bytes->size() : 0);
+    if (!bytes) {
+        facts.step = SaveFailure::Step::Encoding;
+        return saveFailureReason(facts);
+    }
+    // A save file would rename its new file over a device or a pipe, even /dev/full as root.
+    if (facts.exists && !facts.isRegularFile)
+        return saveFailureReason(facts);
+
     QSaveFile file(path);
     // Unbuffered, so a short write shows here: Qt's buffered flush can lose the error and
     // let commit() replace the old file with a partial one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return whyNotOpened(path);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return whyNotWritten(path, bytes.size());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        facts.step = SaveFailure::Step::Opening;
+        return saveFailureReason(facts);
+    }
+    if (file.write(*bytes) != bytes->size() || !file.commit()) {
+        facts = targetFacts(path, bytes->size());
+        facts.step = SaveFailure::Step::Writing;
+        return saveFailureReason(facts);
+    }
     return QString();
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The results file handed in by the student, as bytes: a header line and one line per recorded
 // row, each line two items, the second starting at column 15 (print zones of 14 columns), each
@@ -22,8 +23,38 @@ QString numberItem(double whole);
 QString fixed2Item(double ohms);
 
 using ResistanceItem = std::function<QString(double)>;
-QByteArray encodeResultsFile(const ResultsTable &table, const ResistanceItem &resistanceItem);
 
-// Writes the bytes to the named file, replacing it only by a complete new one. An empty text
-// when it worked; otherwise why not, in Russian.
-QString writeResultsFile(const QString &path, const QByteArray &bytes);
+// The file's text, before it is encoded.
+QString resultsText(const ResultsTable &table, const ResistanceItem &resistanceItem);
+
+// The text in Windows-1251; nothing when it holds a character that code page lacks. The encoder
+// itself would put a substitute byte in its place, and the teacher would get a wrong number.
+std::optional<QByteArray> toWindows1251(const QString &text);
+
+// The file's bytes: resultsText encoded by toWindows1251.
+std::optional<QByteArray> encodeResultsFile(const ResultsTable &table, const ResistanceItem &resistanceItem);
+
+// What is known when a save fails: the step that failed and the facts about the target.
+struct SaveFailure
+{
+    enum class Step { Encoding, Opening, Writing };
+
+    Step step = Step::Opening;
+    bool exists = false;        // something of that name exists
+    bool isFolder = false;
+    bool isRegularFile = false; // a plain file, not a device, a pipe or a socket
+    bool folderExists = true;   // the folder the file goes into
+    bool writable = true;       // the folder takes a new file and an existing file takes writing
+    qint64 bytes = 0;           // the size of the file to write
+    qint64 bytesFree = -1;      // on the target's file system; -1 when unknown
+};
+
+// The facts about a target path as the file system tells them now.
+SaveFailure targetFacts(const QString &path, qint64 bytes);
+
+// Why a save failed, in Russian, for the student.
+QString saveFailureReason(const SaveFailure &failure);
+
+// Writes the text to the named file, replacing it only by a complete new one, and never
+// replacing what is not a plain file. An empty text when it worked; otherwise why not.
+QString writeResultsFile(const QString &path, const QString &text);

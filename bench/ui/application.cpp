@@ -2,13 +2,14 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
-void setUpApplication(QApplication &app)
+void setUpApplication(QApplication &app, const QLocale &locale)
 {
+    // Set explicitly, so the translation's own direction no longer applies.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     auto *translator = new QTranslator(&app);
-    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(translator);
     else

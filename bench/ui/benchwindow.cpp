@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct LineSpec
@@ -44,6 +47,16 @@ const LineSpec shellLines[] = {
 QString name(const char *n)
 {
     return QString::fromLatin1(n);
+}
+
+// A control that a layout or stacking table names. A name that matches none is a mistake in the
+// table, and a window laid out without it would look right in every other respect.
+QWidget *controlNamed(QWidget *root, const char *n)
+{
+    QWidget *control = root->findChild<QWidget *>(name(n));
+    if (!control)
+        qFatal("The bench window has no control named %s", n);
+    return control;
 }
 
 template<typename W>
@@ -130,6 +143,11 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
     Shape4 = named(new ShapeControl(clientArea, ShapeControl::Kind::RoundedRectangle, 1, look::scheme(8)), "Shape4");
     place(Shape4, 600, 1920, 1215, 495);
 
+    for (const LinePlace &moved : layout.lines) {
+        if (std::none_of(std::begin(shellLines), std::end(shellLines),
+                         [&](const LineSpec &l) { return qstrcmp(moved.name, l.name) == 0; }))
+            qFatal("The bench window has no line named %s", moved.name);
+    }
     for (LineSpec l : shellLines) {
         for (const LinePlace &moved : layout.lines) {
             if (qstrcmp(moved.name, l.name) == 0) {
@@ -178,17 +196,6 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     place(MSFlexGrid1, 360, 6120, 2715, 1935);
     MSFlexGrid1->setFocusPolicy(Qt::NoFocus);
-    {
-        // Fixed widths, so the columns never shift as rows come; the row label column fits the
-        // widest label of a full table.
-        const QFontMetrics metrics(MSFlexGrid1->font());
-        MSFlexGrid1->verticalHeader()->setFixedWidth(
-                metrics.horizontalAdvance(QStringLiteral(" № ") + QString::number(run.results.capacity())) + 12);
-        MSFlexGrid1->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
-        MSFlexGrid1->horizontalHeader()->setFixedHeight(metrics.height() + 6);
-        MSFlexGrid1->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("T, oC")) + 16);
-        MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
     Command2 = named(new QPushButton(QStringLiteral("запись"), clientArea), "Command2");
     place(Command2, 3960, 6360, 1455, 375);
     Command3 = named(new QPushButton(QStringLiteral("график"), clientArea), "Command3");
@@ -208,6 +215,12 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
         button->setAutoDefault(false);
 
     applyPlaces(layout);
+    sizeGridRows();
+    look::fitWidest(Label2, layout.readingTexts);
+    look::fitWidest(Label3, layout.unitTexts);
+    look::fitWidest(Text2, layout.temperatureTexts);
+    look::fitWidest(Label6, {QStringLiteral("o")});
+    look::fitWidest(Label1, {QStringLiteral("C")});
 
     connect(Check1, &PushCheck::clicked, this, &BenchWindow::check1Click);
     connect(Command2, &QPushButton::clicked, this, &BenchWindow::command2Click);
@@ -326,7 +339,7 @@ void BenchWindow::writeResults(const ResistanceItem &item)
     const QString path = dialogs.saveFileName(this);
     if (path.isEmpty())
         return;
-    const QString why = writeResultsFile(path, encodeResultsFile(run.results, item));
+    const QString why = writeResultsFile(path, resultsText(run.results, item));
     if (!why.isEmpty()) {
         dialogs.warn(this, QStringLiteral("Не удалось записать файл «%1»: %2. Результаты не "
                                           "потеряны: сохраните их в другой файл.")
@@ -405,10 +418,8 @@ void BenchWindow::finishLayout(const std::vector<const char *> &topToBottom, con
 
 void BenchWindow::stack(const std::vector<const char *> &topToBottom)
 {
-    for (auto it = topToBottom.crbegin(); it != topToBottom.crend(); ++it) {
-        if (QWidget *w = clientArea->findChild<QWidget *>(name(*it)))
-            w->raise();
-    }
+    for (auto it = topToBottom.crbegin(); it != topToBottom.crend(); ++it)
+        controlNamed(clientArea, *it)->raise();
 }
 
 void BenchWindow::setTabChain(const std::vector<QWidget *> &chain)
@@ -422,9 +433,7 @@ void BenchWindow::setTabChain(const std::vector<QWidget *> &chain)
 void BenchWindow::applyPlaces(const BenchLayout &layout)
 {
     for (const Place &p : layout.places) {
-        QWidget *w = clientArea->findChild<QWidget *>(name(p.name));
-        if (!w)
-            continue;
+        QWidget *w = controlNamed(clientArea, p.name);
         if (p.width == 0 && p.height == 0) {
             w->move(twPoint(p.left, p.top));
             w->adjustSize();
@@ -432,4 +441,27 @@ void BenchWindow::applyPlaces(const BenchLayout &layout)
             place(w, p.left, p.top, p.width, p.height);
         }
     }
+}
+
+void BenchWindow::sizeGridRows()
+{
+    // Fixed widths, so the columns never shift as rows come; the row label column fits the
+    // widest label of a full table.
+    const QFontMetrics metrics(MSFlexGrid1->font());
+    MSFlexGrid1->verticalHeader()->setFixedWidth(
+            metrics.horizontalAdvance(QStringLiteral(" № ") + QString::number(run.results.capacity())) + 12);
+    MSFlexGrid1->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("T, oC")) + 16);
+    MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    // Whole rows below the header: scrolled to its newest row, the grid aligns the last row with
+    // its bottom, and a part row left over would show cut at the top. The rows take the height
+    // that no whole row fills, the header the few pixels that remain.
+    const int shortestRow = metrics.height() + 4;
+    const int shortestHeader = metrics.height() + 6;
+    const int inside = MSFlexGrid1->height() - 2 * MSFlexGrid1->frameWidth();
+    const int rows = std::max(1, (inside - shortestHeader) / shortestRow);
+    const int row = (inside - shortestHeader) / rows;
+    MSFlexGrid1->verticalHeader()->setMinimumSectionSize(row);
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(row);
+    MSFlexGrid1->horizontalHeader()->setFixedHeight(inside - rows * row);
 }

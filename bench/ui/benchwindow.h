@@ -51,6 +51,10 @@ struct BenchLayout
     qreal temperaturePoints = 0;  // Text2
     qreal degreePoints = 0;       // Label6, the raised "o"
     qreal celsiusPoints = 0;      // Label1, the "C"
+    // The widest texts each display can ever show; its font shrinks until they fit.
+    QStringList readingTexts;     // Label2
+    QStringList unitTexts;        // Label3
+    QStringList temperatureTexts; // Text2
     bool materialVisible = false; // Text1
     QString temperatureHeader;    // the grid's header, columns 1 and 2
     QString resistanceHeader;
@@ -172,6 +176,7 @@ protected:
 
 private:
     void applyPlaces(const BenchLayout &layout);
+    void sizeGridRows();
 
     QString temperatureHeader;
     QString resistanceHeader;

@@ -1,9 +1,34 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QWidget>
+
+namespace {
+
+// A message box that only its buttons close. For the Yes/No question a plain one takes Esc or
+// its close box for No, and that answer ends the program with the table unsaved.
+class ButtonsOnlyBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+} // namespace
 
 void Dialogs::warn(QWidget *parent, const QString &text)
 {
@@ -19,18 +44,15 @@ bool Dialogs::ask(QWidget *parent, const QString &text)
 Dialogs::Answer QtDialogs::message(QWidget *parent, const QString &text, const QString &caption,
                                    Icon icon, Buttons buttons)
 {
-    QMessageBox box(icon == Icon::Question ? QMessageBox::Question : QMessageBox::Warning,
-                    caption, text, QMessageBox::NoButton, parent);
-    if (buttons == Buttons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
-    }
-    const int pressed = box.exec();
-    if (buttons == Buttons::Ok)
+    const QMessageBox::Icon shownIcon = icon == Icon::Question ? QMessageBox::Question : QMessageBox::Warning;
+    if (buttons == Buttons::Ok) {
+        QMessageBox box(shownIcon, caption, text, QMessageBox::Ok, parent);
+        box.exec();
         return Answer::Ok;
-    return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+    ButtonsOnlyBox box(shownIcon, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 QString QtDialogs::saveFileName(QWidget *parent)

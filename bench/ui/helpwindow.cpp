@@ -1,6 +1,7 @@
 #include "helpwindow.h"
 
 #include "look.h"
+#include "screenplace.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -14,7 +15,8 @@ constexpr Qt::WindowFlags titleAndCloseBox = Qt::Window | Qt::CustomizeWindowHin
 } // namespace
 
 HelpWindow::HelpWindow(const HelpLayout &layout)
-    : QWidget(nullptr, titleAndCloseBox), Image1(new QLabel(this)), closeButton(new QPushButton(this))
+    : QWidget(nullptr, titleAndCloseBox), fixedPlace(layout.clientOrigin.has_value()),
+      Image1(new QLabel(this)), closeButton(new QPushButton(this))
 {
     setObjectName(QStringLiteral("help1"));
     setFont(look::windowText());
@@ -51,6 +53,13 @@ HelpWindow::HelpWindow(const HelpLayout &layout)
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
 }
 
+void HelpWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (fixedPlace)
+        keepOnScreen(this);
+}
+
 AboutWindow::AboutWindow()
     : QWidget(nullptr, titleAndCloseBox), Label1(new QLabel(QStringLiteral("Label1"), this))
 {
@@ -61,5 +70,5 @@ AboutWindow::AboutWindow()
     resize(twSize(6210, 1230));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twRect(480, 360, 5295, 495));
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

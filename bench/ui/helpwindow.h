@@ -27,7 +27,11 @@ class HelpWindow : public QWidget
 public:
     explicit HelpWindow(const HelpLayout &layout);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    bool fixedPlace;
     QLabel *const Image1;
     QPushButton *const closeButton;
 };

@@ -2,6 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
 
 // How the benches' colour-scheme entries and fonts map onto this desktop.
 namespace look {
@@ -20,5 +24,12 @@ QFont sans(qreal pointSize);
 // The windows' own text, where no font is given: the default sans at the size the layouts were
 // measured with, so that labels sized to their text fit beside their boxes.
 QFont windowText();
+
+// A display's font at the largest size, down from its own in quarter points, at which each of
+// the widest texts it can ever hold fits its box whole: with a wider face than the one it was
+// laid out for, a reading would otherwise lose its first digits. A face that fits keeps its size.
+void fitWidest(QLabel *label, const QStringList &widest);
+// The same for a right-aligned line edit, which draws its text inside margins of its own.
+void fitWidest(QLineEdit *edit, const QStringList &widest);
 
 } // namespace look

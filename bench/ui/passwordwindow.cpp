@@ -5,6 +5,7 @@
 #include "numericprefix.h"
 #include "rounding.h"
 #include "runstate.h"
+#include "screenplace.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,7 @@ PasswordWindow::PasswordWindow(const StartupLayout &layout, RunState &state, Dia
                                BenchFactory factory)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowCloseButtonHint),
-      run(state), dialogs(d), makeBench(std::move(factory)),
+      run(state), dialogs(d), makeBench(std::move(factory)), fixedPlace(layout.clientOrigin.has_value()),
       Label1(new QLabel(this)), Text1(new QLineEdit(this)), Command1(new QPushButton(this))
 {
     setObjectName(QStringLiteral("password"));
@@ -71,6 +72,15 @@ void PasswordWindow::command1Click()
 
 void PasswordWindow::reject()
 {
+}
+
+void PasswordWindow::showEvent(QShowEvent *event)
+{
+    // Not QDialog's: it would centre a dialog without a parent on the screen, where this window
+    // is either at its own place or where the window system puts new windows.
+    QWidget::showEvent(event);
+    if (fixedPlace)
+        keepOnScreen(this);
 }
 
 void PasswordWindow::closeEvent(QCloseEvent *event)

@@ -43,11 +43,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     RunState &run;
     Dialogs &dialogs;
     BenchFactory makeBench;
+    bool fixedPlace;
     std::unique_ptr<QWidget> benchWindow;
 
     QLabel *const Label1;

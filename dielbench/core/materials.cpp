@@ -1,5 +1,6 @@
 #include "materials.h"
 
+#include "check.h"
 #include "numberformat.h"
 
 #include <cmath>
@@ -52,7 +53,7 @@ double scaleFactor(double draw)
 
 DielVariant loadMaterial(int kodvar, double kk, MaterialTable &table)
 {
-    Q_ASSERT(kodvar >= 0 && kodvar <= 99);
+    require(kodvar >= 0 && kodvar <= 99, "loadMaterial: the variant code must be 0 to 99");
     const Material &material = materials[kodvar % 5];
 
     table = MaterialTable{};

@@ -51,7 +51,7 @@ struct DielVariant
 };
 
 // Fills the table for the code's material (everything else in it reset to 0) and builds lnr
-// with the run's kk. kodvar is the accepted code, 0 to 99.
+// with the run's kk. kodvar is the accepted code, 0 to 99; any other stops the program.
 DielVariant loadMaterial(int kodvar, double kk, MaterialTable &table);
 
 // The texts the Load handler puts into its controls. The instrument reads Combo1 and Combo2 back

@@ -1,5 +1,7 @@
 #include "spline.h"
 
+#include "check.h"
+
 #include <cmath>
 #include <limits>
 
@@ -68,7 +70,8 @@ double splineValue(const MaterialTable &table, const SplineWork &work, double tc
 
 void spline(const MaterialTable &table, double tcur, SplineWork &work)
 {
-    Q_ASSERT(table.npt >= 2 && table.npt <= 19);
+    // The work arrays hold nodes 0..npt at indexes 1..npt + 1 of 21.
+    require(table.npt >= 2 && table.npt <= 19, "spline: the material table needs 2 to 19 as its last index");
     std::array<double, 21> pivot{};
     splineForward(table, work, pivot);
     splineBack(table.npt, work);

@@ -5,8 +5,10 @@
 void LocaleCases::initTestCase_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia);
-    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia) << QChar(u',');
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates) << QChar(u'.');
+    QTest::newRow("ar") << QLocale(QLocale::Arabic, QLocale::Egypt) << QChar(u'.');
 }
 
 void LocaleCases::init()
@@ -18,4 +20,15 @@ void LocaleCases::init()
 void LocaleCases::cleanup()
 {
     QLocale::setDefault(savedLocale);
+}
+
+QChar expectedSeparator()
+{
+    QFETCH_GLOBAL(QChar, separator);
+    return separator;
+}
+
+QString localNumber(QString withPoint)
+{
+    return withPoint.replace(u'.', expectedSeparator());
 }

@@ -62,9 +62,9 @@ struct Bench : BenchDriver
     std::unique_ptr<DielForm> form;
 };
 
-QString local(QString text)
+QString local(const QString &text)
 {
-    return text.replace(u'.', QLocale().decimalPoint());
+    return localNumber(text);
 }
 
 } // namespace

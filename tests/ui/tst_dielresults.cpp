@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,7 +105,7 @@ QByteArray readAll(const QString &path)
 
 QByteArray local(QByteArray text)
 {
-    return text.replace('.', QLocale().decimalPoint().toLatin1());
+    return text.replace('.', expectedSeparator().toLatin1());
 }
 
 // An item and the blanks up to the next print zone, 14 columns on.
@@ -581,7 +582,9 @@ void tst_DielResults::helpWindow()
     auto *text = help->findChild<QLabel *>(QStringLiteral("Image1"));
     QCOMPARE(text->geometry(), QRect(8, 8, 967, 354));
     QVERIFY(text->text().contains(QStringLiteral("тераомметр")));
-    QVERIFY(text->text().contains(QStringLiteral("10 градусов")));
+    // A temperature never breaks from its unit at the end of a line.
+    QVERIFY(text->text().contains(QStringLiteral("10&nbsp;градусов")));
+    QVERIFY(!text->text().contains(QRegularExpression(QStringLiteral("\\d (°C|градус)"))));
     QVERIFY(text->heightForWidth(text->width()) <= text->height()); // the text fits its area
     QVERIFY(!help->findChild<QWidget *>(QStringLiteral("Command2")));
     auto *close = help->findChild<QAbstractButton *>(QStringLiteral("Command1"));

@@ -60,9 +60,9 @@ struct Bench : BenchDriver
     std::unique_ptr<WireForm> form;
 };
 
-double readingValue(const QString &text)
+double readingValue(QString text)
 {
-    return QLocale().toDouble(text);
+    return text.replace(expectedSeparator(), u'.').toDouble();
 }
 
 } // namespace
@@ -87,7 +87,7 @@ void tst_WireExperiment::loadShowsTheDimensions()
     QFETCH(QString, length);
     QFETCH(QString, metal);
     Bench bench(code);
-    diameter.replace(u'.', QLocale().decimalPoint());
+    diameter = localNumber(diameter);
     QCOMPARE(bench.find<QLineEdit>("Tx1")->text(), diameter);
     QCOMPARE(bench.find<QLineEdit>("Tx2")->text(), length);
     QCOMPARE(bench.find<QLineEdit>("Text1")->text(), metal);
@@ -129,7 +129,7 @@ void tst_WireExperiment::ohmmeterOnAndOff()
     QVERIFY(bench.find("Image3")->isVisible());
     QVERIFY(bench.form->instrumentOn());
     QCOMPARE(bench.find<QLabel>("Label3")->text(), QStringLiteral("Ом"));
-    QCOMPARE(bench.reading(), QStringLiteral("6.10").replace(u'.', QLocale().decimalPoint()));
+    QCOMPARE(bench.reading(), localNumber(QStringLiteral("6.10")));
     QCOMPARE(bench.state.rcur, 6.0993630573248405);
     QVERIFY(!bench.find("Tx1")->isEnabled());
     QVERIFY(!bench.find("Tx2")->isEnabled());
@@ -144,7 +144,7 @@ void tst_WireExperiment::ohmmeterOnAndOff()
     QVERIFY(!bench.find("Tx1")->isEnabled());        // the dimensions stay locked
 
     bench.click("Image2"); // a fresh reading replaces it
-    QCOMPARE(bench.reading(), QStringLiteral("6.06").replace(u'.', QLocale().decimalPoint()));
+    QCOMPARE(bench.reading(), localNumber(QStringLiteral("6.06")));
     QVERIFY(!bench.find("Tx2")->isEnabled());
     QCOMPARE(bench.random.drawn, 2);
 }
@@ -279,7 +279,7 @@ void tst_WireExperiment::readingFollowsOnlyWhileOn()
     }
     QCOMPARE(ticks, 40);
     QCOMPARE(bench.random.drawn, 1 + 35);
-    QCOMPARE(bench.reading(), QStringLiteral("11.34").replace(u'.', QLocale().decimalPoint()));
+    QCOMPARE(bench.reading(), localNumber(QStringLiteral("11.34")));
 }
 
 void tst_WireExperiment::pauseAndResume()

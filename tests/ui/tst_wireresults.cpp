@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,9 +77,9 @@ struct Bench : BenchDriver
     std::unique_ptr<WireForm> form;
 };
 
-QString local(QString text)
+QString local(const QString &text)
 {
-    return text.replace(u'.', QLocale().decimalPoint());
+    return localNumber(text);
 }
 
 QByteArray readAll(const QString &path)
@@ -408,7 +409,10 @@ void tst_WireResults::helpWindow()
     auto *text = help->findChild<QLabel *>(QStringLiteral("Image1"));
     QCOMPARE(text->geometry(), QRect(8, 8, 971, 356));
     QVERIFY(text->text().contains(QStringLiteral("омметр")));
-    QVERIFY(text->text().contains(QStringLiteral("220")));
+    QVERIFY(text->text().contains(QStringLiteral("220&nbsp;°C")));
+    // A temperature never breaks from its unit at the end of a line.
+    QVERIFY(text->text().contains(QStringLiteral("20&nbsp;°C")));
+    QVERIFY(!text->text().contains(QRegularExpression(QStringLiteral("\\d (°C|градус)"))));
     QVERIFY(text->heightForWidth(text->width()) <= text->height()); // the text fits its area
     auto *close = help->findChild<QAbstractButton *>(QStringLiteral("Command2"));
     QCOMPARE(close->text(), QStringLiteral("Закрыть"));

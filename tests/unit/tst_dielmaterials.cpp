@@ -99,7 +99,7 @@ void tst_DielMaterials::load()
     QFETCH(double, rptFirst);
     QFETCH(double, rptLast);
     QFETCH(int, temk);
-    combo2.replace(u'.', QLocale().decimalPoint());
+    combo2 = localNumber(combo2);
 
     MaterialTable table;
     const DielVariant variant = loadMaterial(kodvar, 1.0, table);

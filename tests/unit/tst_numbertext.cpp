@@ -101,7 +101,7 @@ void tst_NumberText::fixed2()
 {
     QFETCH(double, value);
     QFETCH(QString, expected);
-    expected.replace(u'.', QLocale().decimalPoint());
+    expected = localNumber(expected);
     QCOMPARE(formatFixed2(value), expected);
 }
 
@@ -118,7 +118,7 @@ void tst_NumberText::shortestRoundTrip()
 {
     QFETCH(double, value);
     QFETCH(QString, expected);
-    expected.replace(u'.', QLocale().decimalPoint());
+    expected = localNumber(expected);
     const QString text = shortestText(value);
     QCOMPARE(text, expected);
     QCOMPARE(readLocaleNumber(text), value);

@@ -37,6 +37,17 @@ ResultsTable table(std::initializer_list<std::pair<int, double>> rows, int capac
     return t;
 }
 
+// The save button's file for a table.
+QByteArray bytesOf(const ResultsTable &t)
+{
+    return encodeResultsFile(t, fixed2Item).value_or(QByteArray("<not encodable>"));
+}
+
+QString textOf(const ResultsTable &t)
+{
+    return resultsText(t, fixed2Item);
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -47,12 +58,12 @@ QByteArray readAll(const QString &path)
 
 void tst_ResultsFile::twoRowExample()
 {
-    const char separator = QLocale().decimalPoint() == u',' ? ',' : '.';
+    const char separator = expectedSeparator().toLatin1();
     QByteArray expected;
     expected += QByteArray::fromHex("D22CEED1") + QByteArray(10, ' ') + QByteArray::fromHex("522CCEEC") + "\r\n";
     expected += QByteArray(" 20 ") + QByteArray(10, ' ') + "6" + separator + "10\r\n";
     expected += QByteArray(" 25 ") + QByteArray(10, ' ') + "6" + separator + "23\r\n";
-    QCOMPARE(encodeResultsFile(table({{20, 6.1}, {25, 6.23}}), fixed2Item), expected);
+    QCOMPARE(bytesOf(table({{20, 6.1}, {25, 6.23}})), expected);
 }
 
 void tst_ResultsFile::items_data()
@@ -71,8 +82,8 @@ void tst_ResultsFile::items()
     QFETCH(int, temperature);
     QFETCH(double, ohms);
     QFETCH(QByteArray, row);
-    row.replace('.', QLocale().decimalPoint() == u',' ? "," : ".");
-    const QByteArray bytes = encodeResultsFile(table({{temperature, ohms}}), fixed2Item);
+    row.replace('.', expectedSeparator().toLatin1());
+    const QByteArray bytes = bytesOf(table({{temperature, ohms}}));
     QVERIFY(bytes.endsWith(row));
     QCOMPARE(bytes.indexOf("\r\n") + 2 + row.size(), bytes.size());
 }
@@ -84,7 +95,7 @@ void tst_ResultsFile::fullTable()
         QVERIFY(t.append(qint16(20 + 5 * i), 6.1 + i));
     QVERIFY(t.isFull());
     QVERIFY(!t.append(1000, 1.0));
-    const QByteArray bytes = encodeResultsFile(t, fixed2Item);
+    const QByteArray bytes = bytesOf(t);
     QCOMPARE(bytes.count("\r\n"), 102);
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count('\n'), 102); // no bare line feeds
@@ -102,8 +113,9 @@ void tst_ResultsFile::replacesALongerFile()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(5000, 'x'));
     old.close();
-    const QByteArray bytes = encodeResultsFile(table({{20, 6.1}, {25, 6.23}}), fixed2Item);
-    QCOMPARE(writeResultsFile(path, bytes), QString());
+    const ResultsTable rows = table({{20, 6.1}, {25, 6.23}});
+    const QByteArray bytes = bytesOf(rows);
+    QCOMPARE(writeResultsFile(path, textOf(rows)), QString());
     QCOMPARE(readAll(path), bytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("results")});
 }
@@ -138,7 +150,7 @@ void tst_ResultsFile::failures()
                                       QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         reason = QStringLiteral("нет права на запись");
     }
-    const QString why = writeResultsFile(path, encodeResultsFile(table({{20, 6.1}, {25, 6.2}}), fixed2Item));
+    const QString why = writeResultsFile(path, textOf(table({{20, 6.1}, {25, 6.2}})));
     QVERIFY(!why.isEmpty());
     if (!reason.isEmpty())
         QCOMPARE(why, reason);
@@ -158,7 +170,8 @@ void tst_ResultsFile::fullDiskKeepsTheOldFile()
     ResultsTable big(101);
     for (int i = 0; i < 101; ++i)
         big.append(qint16(20 + 5 * i), 1000 + i);
-    const QByteArray bytes = encodeResultsFile(big, fixed2Item);
+    const QString text = textOf(big);
+    const QByteArray bytes = bytesOf(big);
     QVERIFY(bytes.size() > 1024);
 
     rlimit saved{};
@@ -167,7 +180,7 @@ void tst_ResultsFile::fullDiskKeepsTheOldFile()
     rlimit small = saved;
     small.rlim_cur = 512;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString why = writeResultsFile(path, bytes);
+    const QString why = writeResultsFile(path, text);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 

@@ -1,5 +1,7 @@
 #include "wiremodel.h"
 
+#include "check.h"
+
 namespace {
 
 struct Metal
@@ -25,6 +27,7 @@ const int lengths[] = {70, 100, 150, 180};                          // cm
 
 WireVariant wireVariant(int kodvar)
 {
+    require(kodvar >= 0 && kodvar <= 99, "wireVariant: the variant code must be 0 to 99");
     const Metal &metal = metals[kodvar % 5];
     return {QString::fromUtf16(metal.name), metal.r0, metal.a0, diameters[kodvar % 7],
             lengths[kodvar % 4]};

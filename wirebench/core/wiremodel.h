@@ -21,6 +21,7 @@ struct WireVariant
     int length;      // cm
 };
 
+// kodvar is the accepted code, 0 to 99; any other stops the program.
 WireVariant wireVariant(int kodvar);
 
 // The resistance in ohms, in this order of operations; u is the run's next draw.
