@@ -521,7 +521,13 @@ void tst_DielForm::startupWindow()
 
     QCOMPARE(password.windowTitle(), QStringLiteral("Электропроводность твердых диэлектриков"));
     QCOMPARE(password.size(), QSize(317, 84));
-    QVERIFY(!password.testAttribute(Qt::WA_Moved)); // placed by the window system
+    // Placed by the window system, as any new window: not centred on the screen.
+    QVERIFY(!password.testAttribute(Qt::WA_Moved));
+    QWidget newWindow;
+    newWindow.resize(password.size());
+    newWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&newWindow));
+    QCOMPARE(password.pos(), newWindow.pos());
     const Qt::WindowFlags flags = password.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

@@ -175,9 +175,13 @@ void tst_WireResults::fullTable()
     QCOMPARE(bench.gridRows(), 103);
     QVERIFY(bench.cell(102, 0).isEmpty());
     QVERIFY(bench.dialogs.shown.isEmpty());
-    // The newest row is kept in view.
-    const QRect last = bench.grid()->visualItemRect(bench.grid()->item(100, 1));
-    QVERIFY(bench.grid()->viewport()->rect().intersects(last));
+    // The newest row is kept in view, and the grid shows whole rows: none cut at the top.
+    QTableWidget *grid = bench.grid();
+    const QRect last = grid->visualItemRect(grid->item(100, 1));
+    QVERIFY(grid->viewport()->rect().intersects(last));
+    const int spare = grid->rowCount() - 1;
+    QCOMPARE(grid->rowViewportPosition(spare) + grid->rowHeight(spare), grid->viewport()->height());
+    QCOMPARE(grid->rowViewportPosition(grid->rowAt(0)), 0);
 }
 
 void tst_WireResults::plot()
@@ -452,6 +456,7 @@ void tst_WireResults::aboutBox()
     QCOMPARE(about->size(), QSize(414, 82));
     auto *label = about->findChild<QLabel *>(QStringLiteral("Label1"));
     QCOMPARE(label->geometry(), QRect(32, 24, 353, 33));
+    QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QVERIFY(label->text() != u"Label1");
     QVERIFY(label->text().contains(QStringLiteral("2026")));
     QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());

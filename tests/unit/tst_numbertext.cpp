@@ -21,6 +21,8 @@ private Q_SLOTS:
     void fixed2();
     void shortestRoundTrip_data();
     void shortestRoundTrip();
+    void ownDigitsNeverUsed_data();
+    void ownDigitsNeverUsed();
 };
 
 void tst_NumberText::halfEven_data()
@@ -122,6 +124,33 @@ void tst_NumberText::shortestRoundTrip()
     const QString text = shortestText(value);
     QCOMPARE(text, expected);
     QCOMPARE(readLocaleNumber(text), value);
+}
+
+void tst_NumberText::ownDigitsNeverUsed_data()
+{
+    // Locales with digits of their own; where the separator is neither a comma nor a point the
+    // benches write a point.
+    QTest::addColumn<QLocale>("own");
+    QTest::addColumn<QString>("reading");   // 1234.5 by "###0.00"
+    QTest::addColumn<QString>("thickness"); // 0.7, shortest
+    QTest::newRow("Arabic, Egypt")  << QLocale(QLocale::Arabic, QLocale::Egypt)   << QStringLiteral("1234.50") << QStringLiteral("0.7");
+    QTest::newRow("Persian, Iran")  << QLocale(QLocale::Persian, QLocale::Iran)   << QStringLiteral("1234.50") << QStringLiteral("0.7");
+    QTest::newRow("Bengali")        << QLocale(QLocale::Bengali)                  << QStringLiteral("1234.50") << QStringLiteral("0.7");
+    QTest::newRow("Marathi")        << QLocale(QLocale::Marathi)                  << QStringLiteral("1234.50") << QStringLiteral("0.7");
+    QTest::newRow("Nepali")         << QLocale(QLocale::Nepali)                   << QStringLiteral("1234.50") << QStringLiteral("0.7");
+    QTest::newRow("Burmese")        << QLocale(QLocale::Burmese)                  << QStringLiteral("1234.50") << QStringLiteral("0.7");
+}
+
+void tst_NumberText::ownDigitsNeverUsed()
+{
+    QFETCH(QLocale, own);
+    QFETCH(QString, reading);
+    QFETCH(QString, thickness);
+    QCOMPARE(formatFixed2(1234.5, own), reading);
+    QCOMPARE(shortestText(0.7, own), thickness);
+    QCOMPARE(shortestText(215, own), QStringLiteral("215"));
+    QCOMPARE(readLocaleNumber(thickness, own), 0.7);
+    QCOMPARE(readLocaleNumber(QStringLiteral("215"), own), 215.0);
 }
 
 QTEST_GUILESS_MAIN(tst_NumberText)

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The results file as the teacher's tools read it: its bytes, and how writing it fails.
@@ -25,7 +26,13 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void fullDiskKeepsTheOldFile();
+    void neverReplacesAPipe();
+    void refusesWhatTheCodePageLacks();
+    void failureReasons_data();
+    void failureReasons();
 };
+
+Q_DECLARE_METATYPE(SaveFailure)
 
 namespace {
 
@@ -187,6 +194,75 @@ void tst_ResultsFile::fullDiskKeepsTheOldFile()
     QVERIFY(!why.isEmpty());
     QCOMPARE(readAll(path), QByteArray("old results\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("results.txt")});
+}
+
+void tst_ResultsFile::neverReplacesAPipe()
+{
+    // A device or a pipe picked in the dialog is refused: a save file would put a plain file in
+    // its place, and for root even /dev/full. A pipe shows it without harming the machine.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QString why = writeResultsFile(path, textOf(table({{20, 6.1}, {25, 6.2}})));
+    QCOMPARE(why, QStringLiteral("это не обычный файл, а устройство или канал"));
+    struct stat status{};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList{QStringLiteral("pipe")});
+}
+
+void tst_ResultsFile::refusesWhatTheCodePageLacks()
+{
+    // An Arabic-Indic digit has no byte in Windows-1251: the encoder alone would write 0x1A.
+    const QString text = resultsText(table({{20, 6.1}}), [](double) { return QStringLiteral("٦,١٠"); });
+    QVERIFY(!toWindows1251(text));
+    QVERIFY(toWindows1251(textOf(table({{20, 6.1}}))));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lab.txt"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old results\r\n");
+    old.close();
+    QCOMPARE(writeResultsFile(path, text), QStringLiteral("в результатах есть знаки, которых нет в кодировке Windows-1251"));
+    QCOMPARE(readAll(path), QByteArray("old results\r\n"));
+}
+
+void tst_ResultsFile::failureReasons_data()
+{
+    // The facts of a failed save and what the student is told; every reason, whoever runs this.
+    using Step = SaveFailure::Step;
+    QTest::addColumn<SaveFailure>("failure");
+    QTest::addColumn<QString>("reason");
+    const SaveFailure newFile; // a new file in a folder that takes it
+    SaveFailure s;
+    s = newFile; s.step = Step::Encoding;
+    QTest::newRow("text not encodable") << s << QStringLiteral("в результатах есть знаки, которых нет в кодировке Windows-1251");
+    s = newFile; s.exists = true; s.isFolder = true;
+    QTest::newRow("a folder") << s << QStringLiteral("это папка, а не файл");
+    s = newFile; s.exists = true;
+    QTest::newRow("a device or a pipe") << s << QStringLiteral("это не обычный файл, а устройство или канал");
+    s = newFile; s.folderExists = false; s.writable = false;
+    QTest::newRow("no such folder") << s << QStringLiteral("такой папки нет");
+    s = newFile; s.writable = false;
+    QTest::newRow("folder without permission") << s << QStringLiteral("нет права на запись");
+    s = newFile; s.exists = true; s.isRegularFile = true; s.writable = false;
+    QTest::newRow("read-only file") << s << QStringLiteral("нет права на запись");
+    s = newFile; s.step = Step::Writing; s.bytes = 5000; s.bytesFree = 6000;
+    QTest::newRow("disk full") << s << QStringLiteral("на диске не хватает места");
+    s = newFile; s.step = Step::Writing; s.bytes = 5000; s.bytesFree = 1 << 30;
+    QTest::newRow("write failed, room enough") << s << QStringLiteral("файл не удаётся записать");
+    s = newFile; s.step = Step::Writing; s.bytes = 5000;
+    QTest::newRow("write failed, room unknown") << s << QStringLiteral("файл не удаётся записать");
+    s = newFile;
+    QTest::newRow("open failed otherwise") << s << QStringLiteral("файл не удаётся открыть для записи");
+}
+
+void tst_ResultsFile::failureReasons()
+{
+    QFETCH(SaveFailure, failure);
+    QFETCH(QString, reason);
+    QCOMPARE(saveFailureReason(failure), reason);
 }
 
 QTEST_GUILESS_MAIN(tst_ResultsFile)
