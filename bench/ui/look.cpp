@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -60,8 +61,9 @@ QFont windowText()
 namespace {
 
 constexpr qreal pointStep = 0.25;
-// A face's bearings come rounded to whole pixels; one pixel over is the antialiased edge.
-constexpr qreal pixelAllowance = 1;
+// Outlines may reach this far past the box: what lies beyond is an antialiased edge of a pixel
+// or two, too faint to count as cut.
+constexpr qreal pixelAllowance = 1.5;
 
 // The widget's font at the largest size, from its own down, at which fits() holds for every text.
 void fit(QWidget *widget, const QStringList &texts,
@@ -76,46 +78,52 @@ void fit(QWidget *widget, const QStringList &texts,
     widget->setFont(font);
 }
 
+// The text's ink, from the point on its baseline it is drawn from: its outlines, unrounded.
+QRectF ink(const QFont &font, const QString &text)
+{
+    QPainterPath outline;
+    outline.addText(0, 0, font, text);
+    return outline.boundingRect();
+}
+
+// Whether ink drawn from a point of the baseline lies within the area, give or take the
+// allowance. Below the baseline it is the glyphs down to it that count: only a comma's tail
+// reaches lower, and it may run past the box as it runs past the display's panel.
+bool within(const QRectF &ink, const QPointF &baselineStart, const QRectF &area)
+{
+    const QRectF drawn = ink.translated(baselineStart);
+    return drawn.left() >= area.left() - pixelAllowance && drawn.right() <= area.right() + pixelAllowance
+        && drawn.top() >= area.top() - pixelAllowance && baselineStart.y() <= area.bottom() + pixelAllowance;
+}
+
 } // namespace
-
-// Where a text's ink begins and ends, measured from the point it is drawn from.
-static qreal inkStart(const QFontMetricsF &metrics, const QString &text)
-{
-    return text.isEmpty() ? 0 : metrics.leftBearing(text.front());
-}
-
-static qreal inkEnd(const QFontMetricsF &metrics, const QString &text)
-{
-    return text.isEmpty() ? 0 : metrics.horizontalAdvance(text) - metrics.rightBearing(text.back());
-}
 
 void fitWidest(QLabel *label, const QStringList &widest)
 {
-    // Only the side away from the alignment can cut: the other starts at the box's edge.
-    const qreal width = label->contentsRect().width();
-    const bool right = label->alignment() & Qt::AlignRight;
-    fit(label, widest, [width, right](const QFont &font, const QString &text) {
+    // A label draws its line from the top of its contents, or its end at their right edge.
+    const QRectF area = label->contentsRect();
+    const Qt::Alignment alignment = label->alignment();
+    fit(label, widest, [area, alignment](const QFont &font, const QString &text) {
         const QFontMetricsF metrics(font);
-        if (right)
-            return width - metrics.horizontalAdvance(text) + inkStart(metrics, text) >= -pixelAllowance;
-        return inkEnd(metrics, text) <= width + pixelAllowance;
+        const qreal x = alignment & Qt::AlignRight ? area.right() - metrics.horizontalAdvance(text) : area.left();
+        return within(ink(font, text), QPointF(x, area.top() + metrics.ascent()), area);
     });
 }
 
 void fitWidest(QLineEdit *edit, const QStringList &widest)
 {
     // A right-aligned line edit ends its text three pixels inside its contents (two of margin,
-    // one for the cursor) whether the text fits or is scrolled; the ink must not begin before
-    // the contents do.
+    // one for the cursor) whether the text fits or is scrolled, and centres its line in them.
     QStyleOptionFrame panel;
     panel.initFrom(edit);
     panel.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, edit) : 0;
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &panel, edit)
-                                   .marginsRemoved(edit->textMargins());
-    const qreal end = contents.width() - 3;
-    fit(edit, widest, [end](const QFont &font, const QString &text) {
-        const QFontMetricsF metrics(font);
-        return end - metrics.horizontalAdvance(text) + inkStart(metrics, text) >= -pixelAllowance;
+    const QRectF area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &panel, edit)
+                                .marginsRemoved(edit->textMargins());
+    fit(edit, widest, [area](const QFont &font, const QString &text) {
+        const QFontMetrics line(font);
+        const qreal x = area.right() - 3 - QFontMetricsF(font).horizontalAdvance(text);
+        const qreal top = area.top() + (int(area.height()) - line.height() + 1) / 2;
+        return within(ink(font, text), QPointF(x, top + line.ascent()), area);
     });
 }
 

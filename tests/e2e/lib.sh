@@ -19,10 +19,12 @@ e2e_cleanup() {
     [ -n "${E2E_XVFB:-}" ] && kill "$E2E_XVFB" 2>/dev/null || true
 }
 
-# e2e_start_display ARTIFACTS: a fresh display, and the folder for screenshots and files.
+# e2e_start_display ARTIFACTS [WIDTHxHEIGHT]: a fresh display (1280x1024 unless told), and the
+# folder for screenshots and files.
 e2e_start_display() {
     e2e_require
     E2E_ART=$1
+    local size=${2:-1280x1024}
     rm -rf "$E2E_ART"
     mkdir -p "$E2E_ART"
     local n
@@ -30,7 +32,7 @@ e2e_start_display() {
         if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
             # -noreset: otherwise the server resets whenever its last client leaves, and a
             # program connecting just then waits for it.
-            Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_ART/xvfb.log" 2>&1 &
+            Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >"$E2E_ART/xvfb.log" 2>&1 &
             E2E_XVFB=$!
             export DISPLAY=":$n"
             break

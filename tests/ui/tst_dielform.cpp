@@ -470,12 +470,10 @@ void tst_DielForm::fonts()
         {"Label1", 24}};
     for (const auto &d : display) {
         const QFont font = bench.find(QString::fromLatin1(d.name))->font();
-        // The temperature's three digits are wider in the fallback face than the box; the
-        // display fit test checks that it then takes the largest size they fit.
-        if (qstrcmp(d.name, "Text2") == 0)
-            QVERIFY(font.pointSizeF() <= d.points);
-        else
-            QCOMPARE(font.pointSizeF(), d.points);
+        // At most the designed size: where the face found is too large for a box (URW Gothic
+        // for the temperature, the exponent's and the "C"'s heights) the display takes the
+        // largest size that fits, which the display fit test checks.
+        QVERIFY2(font.pointSizeF() <= d.points, d.name);
         QVERIFY2(font.bold(), d.name);
         QCOMPARE(font.families().value(0), QStringLiteral("Century Gothic"));
     }

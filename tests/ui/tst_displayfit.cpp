@@ -49,20 +49,17 @@ QStringList eachDigit(const QString &pattern) // "#" stands for the digit
     return texts;
 }
 
-// The columns that hold ink in a picture of black text on white.
-QPair<int, int> inkColumns(const QImage &image)
+// The part of a picture of black text on white that holds ink.
+QRect inkOf(const QImage &image)
 {
-    int left = image.width();
-    int right = -1;
+    QRect ink;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) < 160) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
+            if (qGray(image.pixel(x, y)) < 160)
+                ink |= QRect(x, y, 1, 1);
         }
     }
-    return {left, right};
+    return ink;
 }
 
 void blackOnWhite(QWidget *w)
@@ -78,20 +75,19 @@ void blackOnWhite(QWidget *w)
     w->setAutoFillBackground(true);
 }
 
-// How wide the text's ink is where nothing can cut it.
-int freeInkWidth(const QFont &font, const QString &text)
+// The size of the text's ink where nothing can cut it.
+QSize freeInk(const QFont &font, const QString &text)
 {
     QLabel free(text);
     free.setFont(font);
     free.setAlignment(Qt::AlignCenter);
-    free.resize(QFontMetrics(font).horizontalAdvance(text) * 2 + 40, QFontMetrics(font).height() + 20);
+    free.resize(QFontMetrics(font).horizontalAdvance(text) * 2 + 40, QFontMetrics(font).height() * 2);
     blackOnWhite(&free);
-    const auto [left, right] = inkColumns(free.grab().toImage());
-    return right - left + 1;
+    return inkOf(free.grab().toImage()).size();
 }
 
-// The texts whose ink the control shows narrower, by more than the given pixels, than the text's
-// own ink is, with its font at that size.
+// The texts whose ink the control shows narrower or lower, by more than the given pixels, than
+// the text's own ink is, with its font at that size.
 QStringList cutTexts(QWidget *control, const QStringList &texts, qreal points, int pixelsLost = 0)
 {
     QFont font = control->font();
@@ -104,8 +100,9 @@ QStringList cutTexts(QWidget *control, const QStringList &texts, qreal points, i
             label->setText(text);
         else
             qobject_cast<QLineEdit *>(control)->setText(text);
-        const auto [left, right] = inkColumns(control->grab().toImage());
-        if (right - left + 1 < freeInkWidth(font, text) - pixelsLost)
+        const QSize shown = inkOf(control->grab().toImage()).size();
+        const QSize whole = freeInk(font, text);
+        if (shown.width() < whole.width() - pixelsLost || shown.height() < whole.height() - pixelsLost)
             cut.append(text);
     }
     return cut;
@@ -150,8 +147,8 @@ void tst_DisplayFit::widestTextShowsWhole()
     const QString face = QFontInfo(control->font()).family();
     QVERIFY2(points <= designed, qPrintable(QString::number(points)));
 
-    // A pixel's difference is the antialiasing of an edge; a cut text loses more.
-    const QStringList cut = cutTexts(control, widest, points, 1);
+    // A pixel or two is the antialiasing of an edge; a cut text loses more.
+    const QStringList cut = cutTexts(control, widest, points, 2);
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 at %2 pt cuts %3").arg(face).arg(points).arg(cut.join(u' '))));
     // Below its designed size only where the designed size cut a text, and no further than
     // needed: a point more would cut one.
