@@ -40,13 +40,9 @@ BenchLayout dielLayout()
     layout.celsiusPoints = 24;
     layout.materialVisible = true;
     // A mantissa d.d, the mark, and temperatures up to the hottest end of any material.
-    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
-        const QString d(QChar{digit});
-        layout.readingTexts.append(d + u'.' + d);
-    }
+    layout.readingTexts = look::eachDigit(QStringLiteral("#.#"));
     layout.unitTexts = {QStringLiteral("E+")};
-    for (int t = 20; t <= 500; t += 5)
-        layout.temperatureTexts.append(QString::number(t));
+    layout.temperatureTexts = look::temperaturesUpTo(500);
     layout.places = {
         {"Image1", 720, 840, 3450, 795},     {"Label2", 720, 840, 1455, 945},
         {"Label3", 2400, 840, 855, 735},     {"Shape2", 1200, 2040, 225, 300},

@@ -36,13 +36,9 @@ BenchLayout wireLayout()
     layout.materialVisible = false;
     // Readings up to 9369 ohms, four digits before the separator; every temperature of three
     // digits, which the furnace passes only after 155 renewed switch-ons past its end.
-    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
-        const QString d(QChar{digit});
-        layout.readingTexts.append(d.repeated(4) + decimalSeparator() + d.repeated(2));
-    }
+    layout.readingTexts = look::eachDigit(QStringLiteral("####") + decimalSeparator() + QStringLiteral("##"));
     layout.unitTexts = {QStringLiteral("Ом")};
-    for (int t = 20; t <= 995; t += 5)
-        layout.temperatureTexts.append(QString::number(t));
+    layout.temperatureTexts = look::temperaturesUpTo(995);
     // Latin T, o, C and R, a blank after each comma.
     layout.temperatureHeader = QStringLiteral("T, oC");
     layout.resistanceHeader = QStringLiteral("R, Ом");

@@ -1,6 +1,7 @@
 #include "benchwindow.h"
 
 #include "benchtimer.h"
+#include "check.h"
 #include "dialogs.h"
 #include "drawncontrols.h"
 #include "imagecontrol.h"
@@ -54,8 +55,7 @@ QString name(const char *n)
 QWidget *controlNamed(QWidget *root, const char *n)
 {
     QWidget *control = root->findChild<QWidget *>(name(n));
-    if (!control)
-        qFatal("The bench window has no control named %s", n);
+    require(control, qPrintable(QStringLiteral("The bench window has no control named ") + name(n)));
     return control;
 }
 
@@ -144,9 +144,9 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
     place(Shape4, 600, 1920, 1215, 495);
 
     for (const LinePlace &moved : layout.lines) {
-        if (std::none_of(std::begin(shellLines), std::end(shellLines),
-                         [&](const LineSpec &l) { return qstrcmp(moved.name, l.name) == 0; }))
-            qFatal("The bench window has no line named %s", moved.name);
+        require(std::any_of(std::begin(shellLines), std::end(shellLines),
+                            [&](const LineSpec &l) { return qstrcmp(moved.name, l.name) == 0; }),
+                qPrintable(QStringLiteral("The bench window has no line named ") + name(moved.name)));
     }
     for (LineSpec l : shellLines) {
         for (const LinePlace &moved : layout.lines) {

@@ -1,8 +1,6 @@
 #include "look.h"
 
 #include <QFontDatabase>
-
-#include <algorithm>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <functional>
 
 namespace look {
@@ -56,6 +55,22 @@ QFont sans(qreal pointSize)
 QFont windowText()
 {
     return sans(8);
+}
+
+QStringList eachDigit(const QString &pattern)
+{
+    QStringList texts;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        texts.append(QString(pattern).replace(u'#', QChar(digit)));
+    return texts;
+}
+
+QStringList temperaturesUpTo(int hottest)
+{
+    QStringList texts;
+    for (int t = 20; t <= hottest; t += 5)
+        texts.append(QString::number(t));
+    return texts;
 }
 
 namespace {

@@ -25,6 +25,12 @@ QFont sans(qreal pointSize);
 // measured with, so that labels sized to their text fit beside their boxes.
 QFont windowText();
 
+// Texts a display can show, for fitWidest: a pattern with each digit in turn in place of its
+// '#' ("#.#" gives "0.0" to "9.9"), and the temperatures in steps of 5 from 20 degrees up to the
+// hottest.
+QStringList eachDigit(const QString &pattern);
+QStringList temperaturesUpTo(int hottest);
+
 // A display's font at the largest size, down from its own in quarter points, at which each of
 // the widest texts it can ever hold fits its box whole: with a wider face than the one it was
 // laid out for, a reading would otherwise lose its first digits. A face that fits keeps its size.
