@@ -39,15 +39,8 @@ e2e_click_twips "$bench" $instrument
 e2e_click "$bench" 26 $((E2E_CY / 2)) # the "File" menu
 sleep 0.5
 xdotool key Down Return # its first item, the save
-question=$(e2e_wait_window "Внимание!")
-e2e_key "$question" Return
+e2e_save_answering_yes "$bench" "$results"
 
-# Qt's own file dialog.
-dialog=$(e2e_wait_other_window "$bench" "$question")
-e2e_save_through_dialog "$dialog" "$results"
-e2e_wait_ended
-
-[ -f "$results" ] || e2e_fail "no results file"
 python3 - "$results" "$here" <<'PY' || e2e_fail "results file is not as handed in"
 import re, sys
 sys.path.insert(0, sys.argv[2])

@@ -34,16 +34,8 @@ e2e_screenshot "plotted.png"
 e2e_click_twips "$bench" $furnace
 e2e_click_twips "$bench" $ohmmeter
 e2e_click_twips "$bench" $save
-question=$(e2e_wait_window "Внимание!")
-e2e_key "$question" Return # Yes is the default
+e2e_save_answering_yes "$bench" "$results"
 
-# Qt's own file dialog.
-dialog=$(e2e_wait_other_window "$bench" "$question")
-e2e_screenshot "save-dialog.png"
-e2e_save_through_dialog "$dialog" "$results"
-e2e_wait_ended
-
-[ -f "$results" ] || e2e_fail "no results file"
 python3 - "$results" "$here" <<'PY' || e2e_fail "results file is not as handed in"
 import re, sys
 sys.path.insert(0, sys.argv[2])

@@ -238,6 +238,20 @@ e2e_save_through_dialog() {
     e2e_key "$1" Return
 }
 
+# e2e_save_answering_yes BENCH PATH: once a save action has asked "Сохранить результаты?",
+# answers Yes, saves to PATH through Qt's own file dialog and waits for the program to end with
+# the file written.
+e2e_save_answering_yes() {
+    local question dialog
+    question=$(e2e_wait_window "Внимание!")
+    e2e_key "$question" Return # Yes is the default
+    dialog=$(e2e_wait_other_window "$1" "$question")
+    e2e_screenshot "save-dialog.png"
+    e2e_save_through_dialog "$dialog" "$2"
+    e2e_wait_ended
+    [ -f "$2" ] || e2e_fail "no results file"
+}
+
 e2e_pass() {
     echo "PASS"
 }

@@ -1,8 +1,4 @@
-#include "dielform.h"
-#include "dielstate.h"
-#include "scripteddialogs.h"
-#include "scriptedrandom.h"
-#include "wireform.h"
+#include "bothbenches.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -22,16 +18,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-struct Benches
-{
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    RunState wireRun{WireForm::tableCapacity, random};
-    DielRunState dielRun{random};
-    WireForm wire{wireRun, dialogs};
-    DielForm diel{dielRun, dialogs};
-};
 
 QStringList temperatures(int hottest)
 {
@@ -139,9 +125,8 @@ void tst_DisplayFit::widestTextShowsWhole()
     QFETCH(QString, name);
     QFETCH(qreal, designed);
     QFETCH(QStringList, widest);
-    Benches benches;
-    QWidget *form = dielectric ? static_cast<QWidget *>(&benches.diel) : &benches.wire;
-    auto *control = form->findChild<QWidget *>(name);
+    BothBenches benches;
+    auto *control = benches.bench(dielectric)->findChild<QWidget *>(name);
     QVERIFY(control);
     const qreal points = control->font().pointSizeF();
     const QString face = QFontInfo(control->font()).family();

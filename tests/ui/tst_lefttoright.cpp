@@ -1,9 +1,5 @@
 #include "application.h"
-#include "dielform.h"
-#include "dielstate.h"
-#include "scripteddialogs.h"
-#include "scriptedrandom.h"
-#include "wireform.h"
+#include "bothbenches.h"
 
 #include <QApplication>
 #include <QMap>
@@ -22,18 +18,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-struct Benches
-{
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    RunState wireRun{WireForm::tableCapacity, random};
-    DielRunState dielRun{random};
-    WireForm wire{wireRun, dialogs};
-    DielForm diel{dielRun, dialogs};
-
-    BenchWindow *bench(bool dielectric) { return dielectric ? static_cast<BenchWindow *>(&diel) : &wire; }
-};
 
 // Where a bench shows each of its named controls and its first menu, in its own pixels.
 QMap<QString, QRect> places(BenchWindow *form)
@@ -56,7 +40,7 @@ QMap<QString, QRect> before[2]; // wire, dielectric: as laid out before any tran
 void tst_LeftToRight::initTestCase()
 {
     {
-        Benches plain;
+        BothBenches plain;
         before[0] = places(plain.bench(false));
         before[1] = places(plain.bench(true));
     }
@@ -76,7 +60,7 @@ void tst_LeftToRight::benchKeepsItsPlaces()
 {
     QFETCH(bool, dielectric);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
-    Benches benches;
+    BothBenches benches;
     BenchWindow *form = benches.bench(dielectric);
     QCOMPARE(form->layoutDirection(), Qt::LeftToRight);
     const QMap<QString, QRect> now = places(form);

@@ -55,6 +55,15 @@ QString textOf(const ResultsTable &t)
     return resultsText(t, fixed2Item);
 }
 
+const QByteArray oldResults = "old results\r\n";
+
+// A file an earlier save left at the path.
+bool writeOldResults(const QString &path)
+{
+    QFile old(path);
+    return old.open(QIODevice::WriteOnly) && old.write(oldResults) == oldResults.size();
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -169,10 +178,7 @@ void tst_ResultsFile::fullDiskKeepsTheOldFile()
     // A file-size limit stands in for a full disk: writing beyond it fails as a full disk does.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("results.txt"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old results\r\n");
-    old.close();
+    QVERIFY(writeOldResults(path));
 
     ResultsTable big(101);
     for (int i = 0; i < 101; ++i)
@@ -192,7 +198,7 @@ void tst_ResultsFile::fullDiskKeepsTheOldFile()
     std::signal(SIGXFSZ, previous);
 
     QVERIFY(!why.isEmpty());
-    QCOMPARE(readAll(path), QByteArray("old results\r\n"));
+    QCOMPARE(readAll(path), oldResults);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("results.txt")});
 }
 
@@ -220,12 +226,9 @@ void tst_ResultsFile::refusesWhatTheCodePageLacks()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lab.txt"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old results\r\n");
-    old.close();
+    QVERIFY(writeOldResults(path));
     QCOMPARE(writeResultsFile(path, text), QStringLiteral("в результатах есть знаки, которых нет в кодировке Windows-1251"));
-    QCOMPARE(readAll(path), QByteArray("old results\r\n"));
+    QCOMPARE(readAll(path), oldResults);
 }
 
 void tst_ResultsFile::failureReasons_data()
