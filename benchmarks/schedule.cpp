@@ -192,24 +192,24 @@ int main(int argc, char *argv[])
     std::unique_ptr<BenchWindow> form;
     if (wire) {
         wireRun.emplace(WireForm::tableCapacity, random);
-        wireRun->kodvar = 0;
+        wireRun->variantCode = 0;
         form = std::make_unique<WireForm>(*wireRun, dialogs);
     } else {
         dielRun.emplace(random);
-        dielRun->kodvar = 0;
+        dielRun->variantCode = 0;
         form = std::make_unique<DielForm>(*dielRun, dialogs);
     }
     form->show();
 
     auto *check1 = form->findChild<QAbstractButton *>(QStringLiteral("Check1"));
     auto *timer1 = form->findChild<BenchTimer *>(QStringLiteral("Timer1"));
-    auto *text2 = form->findChild<QLineEdit *>(QStringLiteral("Text2"));
-    if (!check1 || !timer1 || !text2) {
+    auto *temperatureText = form->findChild<QLineEdit *>(QStringLiteral("Text2"));
+    if (!check1 || !timer1 || !temperatureText) {
         std::fprintf(stderr, "the bench window lacks Check1, Timer1 or Text2\n");
         return 2;
     }
-    if (text2->text() != QString::number(schedule.startTemperature)) {
-        std::fprintf(stderr, "the furnace starts at %s, not at %d\n", qPrintable(text2->text()),
+    if (temperatureText->text() != QString::number(schedule.startTemperature)) {
+        std::fprintf(stderr, "the furnace starts at %s, not at %d\n", qPrintable(temperatureText->text()),
                      schedule.startTemperature);
         return 2;
     }
@@ -225,7 +225,7 @@ int main(int argc, char *argv[])
     // Connected after the window's own handler, so each entry is taken once the tick has shown
     // its temperature.
     QObject::connect(timer1, &BenchTimer::timeout, &app, [&] {
-        ticks.push_back({arrival->last, clock.nsecsElapsed(), text2->text()});
+        ticks.push_back({arrival->last, clock.nsecsElapsed(), temperatureText->text()});
         if (!timer1->isActive()) {
             stopped = true;
             // Not quit(): that closes the windows first, and the bench refuses to close while

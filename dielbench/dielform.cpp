@@ -1,7 +1,6 @@
 #include "dielform.h"
 
 #include "benchtimer.h"
-#include "dialogs.h"
 #include "dielheating.h"
 #include "drawncontrols.h"
 #include "imagecontrol.h"
@@ -19,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -32,6 +30,7 @@ BenchLayout dielLayout()
     layout.instrumentName = QStringLiteral("Тераомметр");
     layout.temperatureCaption = QStringLiteral("Температура");
     layout.saveCaption = QStringLiteral("Сохранить");
+    layout.unitText = QStringLiteral("E+");
     layout.timerInterval = 1000;
     layout.readingPoints = 36;
     layout.unitPoints = 36;
@@ -41,7 +40,6 @@ BenchLayout dielLayout()
     layout.materialVisible = true;
     // A mantissa d.d, the mark, and temperatures up to the hottest end of any material.
     layout.readingTexts = look::eachDigit(QStringLiteral("#.#"));
-    layout.unitTexts = {QStringLiteral("E+")};
     layout.temperatureTexts = look::temperaturesUpTo(500);
     layout.places = {
         {"Image1", 720, 840, 3450, 795},     {"Label2", 720, 840, 1455, 945},
@@ -56,7 +54,7 @@ BenchLayout dielLayout()
     layout.resistanceHeader = QStringLiteral("R,Ом");
     layout.aboutText = QStringLiteral("Разработка - авторы программы, 2026 год");
     layout.help.client = QSize(14730, 6210);
-    layout.help.picture = QRect(120, 120, 14505, 5310);
+    layout.help.instructionsArea = QRect(120, 120, 14505, 5310);
     layout.help.closeName = "Command1";
     layout.help.closeButton = QRect(12840, 5640, 1695, 495);
     layout.help.instructions = QStringLiteral(
@@ -89,12 +87,12 @@ QComboBox *dimensionBox(QWidget *container, const char *name)
 
 } // namespace
 
-StartupLayout dielStartup()
+PasswordLayout dielPasswordLayout()
 {
-    StartupLayout layout;
+    PasswordLayout layout;
     layout.caption = QStringLiteral("Электропроводность твердых диэлектриков");
-    layout.label1 = QRect(360, 120, 4215, 375);
-    layout.text1 = QRect(240, 600, 1935, 495);
+    layout.prompt = QRect(360, 120, 4215, 375);
+    layout.codeBox = QRect(240, 600, 1935, 495);
     return layout;
 }
 
@@ -104,62 +102,58 @@ DielForm::DielForm(DielRunState &state, Dialogs &d)
     // No border and no taskbar entry; the window cannot be resized.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
 
-    // The plate's dimensions. Combo1 belongs to the window and lies over the frame.
-    Frame2 = addFrame("Frame2", QStringLiteral("Размеры образца"), 3360, 3360, 3375, 2175);
-    Label4 = addLabel(Frame2, "Label4", QStringLiteral("Площадь электрода, мм2"), 195, 720);
-    Combo1 = dimensionBox(client(), "Combo1");
-    place(Combo1, 5640, 3960, 975, 315);
-    QPalette white = Combo1->palette();
+    // The plate's dimensions. The area's box belongs to the window and lies over the frame.
+    QGroupBox *dimensions = addFrame("Frame2", QStringLiteral("Размеры образца"), 3360, 3360, 3375, 2175);
+    addLabel(dimensions, "Label4", QStringLiteral("Площадь электрода, мм2"), 195, 720);
+    areaBox = dimensionBox(client(), "Combo1");
+    place(areaBox, 5640, 3960, 975, 315);
+    QPalette white = areaBox->palette();
     white.setColor(QPalette::Base, Qt::white);
-    Combo1->setPalette(white);
-    Label5 = addLabel(Frame2, "Label5", QStringLiteral("Толщина диэлектрика, мм"), 195, 1200);
-    Combo2 = dimensionBox(Frame2, "Combo2");
-    place(Combo2, 2280, 1080, 975, 315);
+    areaBox->setPalette(white);
+    addLabel(dimensions, "Label5", QStringLiteral("Толщина диэлектрика, мм"), 195, 1200);
+    thicknessBox = dimensionBox(dimensions, "Combo2");
+    place(thicknessBox, 2280, 1080, 975, 315);
 
     // The sample: the plate between its electrodes, its material named below it.
-    Frame3 = addFrame("Frame3", QStringLiteral("Форма и материал образца"), 240, 3360, 2895, 2175);
-    Image10 = new ImageControl(Frame3, QStringLiteral(":/pictures/sample.svg"));
-    Image10->setObjectName(QStringLiteral("Image10"));
-    place(Image10, 480, 600, 2100, 570);
-    auto *line15 = new LineControl(Frame3, 840, 1200, 1920, 1200, 1, look::scheme(8));
-    line15->setObjectName(QStringLiteral("Line15"));
+    QGroupBox *sample = addFrame("Frame3", QStringLiteral("Форма и материал образца"), 240, 3360, 2895, 2175);
+    auto *samplePicture = new ImageControl(sample, QStringLiteral(":/pictures/sample.svg"));
+    samplePicture->setObjectName(QStringLiteral("Image10"));
+    place(samplePicture, 480, 600, 2100, 570);
+    auto *underline = new LineControl(sample, 840, 1200, 1920, 1200, 1, look::scheme(8));
+    underline->setObjectName(QStringLiteral("Line15"));
 
     // The reading's exponent, the third label of the display.
-    Label9 = new QLabel(client());
-    Label9->setObjectName(QStringLiteral("Label9"));
-    place(Label9, 3240, 840, 1095, 735);
-    Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label9->setFont(look::gothic(36));
-    look::fitWidest(Label9, {QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"),
-                             QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
-                             QStringLiteral("13"), QStringLiteral("14")});
+    exponentLabel = new QLabel(client());
+    exponentLabel->setObjectName(QStringLiteral("Label9"));
+    place(exponentLabel, 3240, 840, 1095, 735);
+    exponentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    exponentLabel->setFont(look::gothic(36));
+    look::fitWidest(exponentLabel, {QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"),
+                                    QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
+                                    QStringLiteral("13"), QStringLiteral("14")});
+    displayLabels.append(exponentLabel);
 
-    QMenu *nafi1 = addMenu("nafi1", QStringLiteral("File"));
-    addItem(nafi1, "nafi11", QStringLiteral("Сохранить результаты"), [this] { nafi11Click(); });
-    addItem(nafi1, "nafiend", QStringLiteral("Выход"), [this] { nafiendClick(); });
-    QMenu *nafi2 = addMenu("nafi2", QStringLiteral("Help"));
-    addItem(nafi2, "nafi21", QStringLiteral("Справка"), [this] { showHelp(); });
-    addItem(nafi2, "nafi22", QStringLiteral("О программе"), [this] { showAbout(); });
+    QMenu *fileMenu = addMenu("nafi1", QStringLiteral("File"));
+    // As the save button, but the resistances go out as plain whole numbers.
+    addItem(fileMenu, "nafi11", QStringLiteral("Сохранить результаты"),
+            [this] { saveResults(numberItem, SaveStyle::AskFirst); });
+    addItem(fileMenu, "nafiend", QStringLiteral("Выход"), [this] { exitProgram(); });
+    QMenu *helpMenu = addMenu("nafi2", QStringLiteral("Help"));
+    addItem(helpMenu, "nafi21", QStringLiteral("Справка"), [this] { showHelp(); });
+    addItem(helpMenu, "nafi22", QStringLiteral("О программе"), [this] { showAbout(); });
 
-    connect(Image10, &ImageControl::clicked, this, &DielForm::image10Click);
+    // A click on the sample shows it again, which it always is already.
+    connect(samplePicture, &ImageControl::clicked, samplePicture, &QWidget::show);
 
     // The grid takes the focus in the Tab order here; Tab must then leave it for the plot box
     // instead of stepping from cell to cell.
-    MSFlexGrid1->setFocusPolicy(Qt::StrongFocus);
-    MSFlexGrid1->setTabKeyNavigation(false);
-    // Stacking: windowed controls, then drawn ones, each from top to bottom; a frame's own
-    // controls follow it.
-    finishLayout({"Check1", "Combo1", "Frame2", "Combo2", "Label5", "Label4", "Command3",
-                  "Picture1", "Text1", "Frame1", "Text2", "Label6", "Label1", "MSFlexGrid1",
-                  "Command2", "Command1", "Frame3", "Line15", "Image10", "Label9", "Line5",
-                  "Line8", "Line14", "Line13", "Line12", "Line11", "Label8", "Label7", "Image9",
-                  "Image8", "Image7", "Image6", "Image5", "Line10", "Line9", "Line7", "Line6",
-                  "Image4", "Shape4", "Image2", "Label3", "Label2", "Line1", "Line2", "Line3",
-                  "Line4", "Image1", "Shape1", "Shape2", "Image3"},
-                 {Command1, Command2, MSFlexGrid1, Picture1, Command3, Check1});
+    resultsView->setFocusPolicy(Qt::StrongFocus);
+    resultsView->setTabKeyNavigation(false);
+    finishLayout({{}, {"Combo1", "Frame2", "Combo2", "Label5", "Label4"}, {"Frame3", "Line15", "Image10", "Label9"}},
+                 {saveButton, recordButton, resultsView, plotBox, plotButton, furnaceSwitch});
     setFixedSize(size());
 
-    load();
+    loadVariant();
 }
 
 void DielForm::showEvent(QShowEvent *event)
@@ -171,101 +165,58 @@ void DielForm::showEvent(QShowEvent *event)
     BenchWindow::showEvent(event);
 }
 
-// The Load handler: the run's scale factor, the material table, the plate and the start
-// temperature. This is the run's first seeding.
-void DielForm::load()
+// The run's scale factor, the material table, the plate and the start temperature. This is the
+// run's first seeding.
+void DielForm::loadVariant()
 {
     run.random.reseed();
-    kk = scaleFactor(run.random.next());
-    const DielVariant variant = loadMaterial(run.kodvar, kk, diel.material);
-    tem0 = variant.tem0;
-    temk = variant.temk;
-    const DielLoadTexts texts = loadTexts(variant);
-    Text1->setText(texts.text1);
-    Text2->setText(texts.text2);
-    Combo1->setEditText(texts.combo1);
-    Combo2->setEditText(texts.combo2);
+    const double scale = scaleFactor(run.random.next());
+    const DielVariant variant = loadMaterial(run.variantCode, scale, diel.material);
+    endTemperature = variant.endTemperature;
+    const DielVariantTexts texts = variantTexts(variant);
+    materialBox->setText(texts.materialText);
+    temperatureBox->setText(texts.temperatureText);
+    areaBox->setEditText(texts.areaText);
+    thicknessBox->setEditText(texts.thicknessText);
 }
 
-void DielForm::readingUpdate()
+// The teraohmmeter takes the plate's dimensions, locked for the whole run, and the temperature
+// shown.
+void DielForm::takeSample()
 {
-    spline(diel.material, run.tcur, diel.work);
-    const TeraReading reading = ::readingUpdate(diel.work.rsp, dlina, Se, run.random.next());
-    run.rcur = reading.rcur;
-    znak = reading.znak;
-    z1 = reading.z1;
-    z23 = reading.z23;
-    Label2->setText(reading.label2);
-    Label9->setText(reading.label9);
+    electrodeArea = readLocaleNumber(areaBox->currentText());
+    thickness = readLocaleNumber(thicknessBox->currentText());
+    areaBox->setEnabled(false);
+    thicknessBox->setEnabled(false);
+    run.modelTemperature = readLocaleNumber(temperatureBox->text());
 }
 
-// The teraohmmeter on: the plate's dimensions, the temperature shown, and a reading.
-void DielForm::image2Click()
+void DielForm::showNewReading()
 {
-    Image2->hide();
-    Image3->show();
-    Se = readLocaleNumber(Combo1->currentText());
-    dlina = readLocaleNumber(Combo2->currentText());
-    Label3->setText(QStringLiteral("E+"));
-    Combo1->setEnabled(false);
-    Combo2->setEnabled(false);
-    tem = readLocaleNumber(Text2->text());
-    run.tcur = tem;
-    readingUpdate();
-}
-
-void DielForm::image3Click()
-{
-    Image3->hide();
-    Image2->show();
-    Label2->clear();
-    Label3->clear();
-    Label9->clear();
+    spline(diel.material, run.modelTemperature, diel.work);
+    const TeraReading reading = teraohmmeterReading(diel.work.resistivity, thickness, electrodeArea,
+                                                    run.random.next());
+    run.currentReading = reading.megaohms;
+    readingLabel->setText(reading.mantissa);
+    exponentLabel->setText(reading.exponent);
 }
 
 // One step of 5 degrees a second up to the material's end temperature; there the interval
 // becomes 0, which stops the furnace for the rest of the run, whatever its switch says.
-void DielForm::timer1Tick()
+void DielForm::stepFurnace()
 {
-    run.random.reseed();
-    Timer1->setInterval(1000);
-    const DielTick tick = dielHeatingStep(Text2->text(), temk);
-    tem = tick.tem;
-    run.tcur = tick.tcur;
-    Text2->setText(tick.text2);
+    heatingTimer->setInterval(1000);
+    const DielTick tick = dielHeatingStep(temperatureBox->text(), endTemperature);
+    run.modelTemperature = tick.modelTemperature;
+    temperatureBox->setText(tick.temperatureText);
     if (tick.stop)
-        Timer1->setInterval(0);
-    if (instrumentOn())
-        readingUpdate();
+        heatingTimer->setInterval(0);
 }
 
 // The row holds the reading as the display shows it, read back as one number.
 BenchWindow::Row DielForm::recordedRow()
 {
-    const QString shown = Label2->text() + Label3->text() + Label9->text();
-    const qint16 temperature = toInt16(readLocaleNumber(Text2->text()));
-    tem = temperature;
+    const QString shown = readingLabel->text() + unitLabel->text() + exponentLabel->text();
+    const qint16 temperature = toInt16(readLocaleNumber(temperatureBox->text()));
     return {temperature, readNumericPrefix(shown), shown};
-}
-
-// As the save button, but the resistances go out as plain whole numbers.
-void DielForm::nafi11Click()
-{
-    saveAsking(numberItem);
-}
-
-void DielForm::nafiendClick()
-{
-    dialogs.end();
-}
-
-void DielForm::image10Click()
-{
-    Image10->show();
-}
-
-// Whatever closes the borderless window ends the program at once, as the exit item does.
-void DielForm::formClose()
-{
-    nafiendClick();
 }

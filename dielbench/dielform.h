@@ -4,11 +4,10 @@
 #include "dielstate.h"
 #include "passwordwindow.h"
 
-class ImageControl;
 class QComboBox;
 
 // The dielectric bench's start-up window.
-StartupLayout dielStartup();
+PasswordLayout dielPasswordLayout();
 
 // The bench window of the dielectric bench: the shell's window without a border, with the
 // teraohmmeter's three-part display, the plate's dimensions in disabled combo boxes, the sample
@@ -19,40 +18,23 @@ class DielForm : public BenchWindow
 public:
     DielForm(DielRunState &run, Dialogs &dialogs);
 
-    void image2Click() override;
-    void image3Click() override;
-    void timer1Tick() override;
-    void nafi11Click();
-    void nafiendClick();
-    void image10Click();
-
 protected:
+    void takeSample() override;
+    void showNewReading() override;
+    void stepFurnace() override;
     Row recordedRow() override;
-    void formClose() override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    void load();
-    void readingUpdate();
+    void loadVariant();
 
     DielRunState &diel;
 
-    double Se = 0;    // electrode area, mm^2
-    double dlina = 0; // plate thickness, mm
-    double kk = 0;    // the run's scale factor of the resistivities
-    double tem = 0;   // furnace temperature, degrees Celsius, as last read from Text2
-    qint16 tem0 = 0;  // start and end temperature of the heating
-    qint16 temk = 0;
-    int znak = 0;     // the reading's digits plus one
-    QString z1;       // its first digit
-    int z23 = 0;      // its second digit
+    double electrodeArea = 0; // mm^2, as the teraohmmeter took it at switch-on
+    double thickness = 0;     // mm, likewise
+    qint16 endTemperature = 0; // degrees Celsius, where the furnace stops for good
 
-    QGroupBox *Frame2;
-    QLabel *Label4;
-    QComboBox *Combo1;
-    QLabel *Label5;
-    QComboBox *Combo2;
-    QGroupBox *Frame3;
-    ImageControl *Image10;
-    QLabel *Label9;
+    QComboBox *areaBox;
+    QComboBox *thicknessBox;
+    QLabel *exponentLabel; // the reading's power of ten, beside the mark the unit label shows
 };

@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     TimeSeededRandom random;
     DielRunState run(random);
     QtDialogs dialogs;
-    PasswordWindow password(dielStartup(), run, dialogs,
+    PasswordWindow password(dielPasswordLayout(), run, dialogs,
                             [&] { return std::make_unique<DielForm>(run, dialogs); });
     password.show();
     return app.exec();

@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     TimeSeededRandom random;
     RunState run(WireForm::tableCapacity, random);
     QtDialogs dialogs;
-    PasswordWindow password(wireStartup(), run, dialogs,
+    PasswordWindow password(wirePasswordLayout(), run, dialogs,
                             [&] { return std::make_unique<WireForm>(run, dialogs); });
     password.show();
     return app.exec();

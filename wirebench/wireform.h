@@ -3,10 +3,8 @@
 #include "benchwindow.h"
 #include "passwordwindow.h"
 
-class QLineEdit;
-
 // The metal-wire bench's start-up window.
-StartupLayout wireStartup();
+PasswordLayout wirePasswordLayout();
 
 // The bench window of the metal-wire bench: the shell's window with the wire's dimensions
 // frame and its own menus.
@@ -18,34 +16,25 @@ public:
 
     WireForm(RunState &run, Dialogs &dialogs);
 
-    // The wire's resistance at the furnace temperature tem, with the run's next draw as its
-    // scatter. Called only once the ohmmeter has taken the dimensions.
-    double func();
-
-    void image2Click() override;
-    void image3Click() override;
-    void timer1Tick() override;
-    void mnusaveClick();
-    void mnuendClick();
-
 protected:
+    void takeSample() override;
+    void showNewReading() override;
+    void stepFurnace() override;
     Row recordedRow() override;
-    void formClose() override;
+    void exitProgram() override;
 
 private:
-    void load();
-    void showReading();
+    void loadVariant();
+    // The wire's resistance at the furnace temperature, with the run's next draw as its
+    // scatter. Only once the ohmmeter has taken the dimensions.
+    double measuredResistance();
 
-    double r0 = 0;   // ohm*m
-    double a0 = 0;   // 1/degree Celsius
-    QString t0;      // the metal
-    double dlina = 0; // wire length, cm
-    double diam = 0;  // wire diameter, mm
-    qint16 tem = 0;   // furnace temperature as last read from Text2, degrees Celsius
+    double resistivity = 0;            // ohm*m
+    double temperatureCoefficient = 0; // 1/degree Celsius
+    double length = 0;                 // cm, as the ohmmeter took it at switch-on
+    double diameter = 0;               // mm, likewise
+    qint16 temperature = 0;            // degrees Celsius, as last read from the temperature box
 
-    QGroupBox *Frame2;
-    QLabel *Label4;
-    QLineEdit *Tx1;
-    QLabel *Label5;
-    QLineEdit *Tx2;
+    QLineEdit *diameterBox;
+    QLineEdit *lengthBox;
 };

@@ -16,7 +16,8 @@ struct PlotDrawing
     std::vector<QPoint> circles; // centres
 };
 
-// Resistance against temperature for rows 0 .. nrec - 1, the temperature range starting at a
-// (the first row's). width and height are the plot box's, in twips. When the first and the last
-// temperature are equal no horizontal scale exists: the axes alone are drawn. Needs two rows.
-PlotDrawing plotDrawing(const ResultsTable &table, qint16 a, int width, int height);
+// Resistance against temperature for every row, the temperature range starting at
+// firstTemperature (the first row's). width and height are the plot box's, in twips. When the
+// first and the last temperature are equal no horizontal scale exists: the axes alone are drawn.
+// Needs two rows.
+PlotDrawing plotDrawing(const ResultsTable &table, qint16 firstTemperature, int width, int height);

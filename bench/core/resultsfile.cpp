@@ -42,7 +42,7 @@ QString fixed2Item(double ohms)
 QString resultsText(const ResultsTable &table, const ResistanceItem &resistanceItem)
 {
     QString text = line(QStringLiteral("Т,оС"), QStringLiteral("R,Ом"));
-    for (int i = 0; i < table.nrec(); ++i)
+    for (int i = 0; i < table.rowCount(); ++i)
         text += line(numberItem(table.temperature(i)), resistanceItem(table.resistance(i)));
     return text;
 }

@@ -1,17 +1,17 @@
 #include "resultstable.h"
 
 ResultsTable::ResultsTable(int capacity)
-    : cap(capacity)
+    : maxRows(capacity)
 {
-    trec.reserve(capacity);
-    rrec.reserve(capacity);
+    temperatures.reserve(capacity);
+    resistances.reserve(capacity);
 }
 
 bool ResultsTable::append(qint16 temperature, double resistance)
 {
     if (isFull())
         return false;
-    trec.push_back(temperature);
-    rrec.push_back(resistance);
+    temperatures.push_back(temperature);
+    resistances.push_back(resistance);
     return true;
 }

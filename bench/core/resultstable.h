@@ -11,18 +11,18 @@ class ResultsTable
 public:
     explicit ResultsTable(int capacity);
 
-    int capacity() const { return cap; }
-    int nrec() const { return int(trec.size()); }
-    bool isFull() const { return nrec() >= capacity(); }
+    int capacity() const { return maxRows; }
+    int rowCount() const { return int(temperatures.size()); }
+    bool isFull() const { return rowCount() >= capacity(); }
 
     // Appends a row; false, and nothing changed, when the table is full.
     bool append(qint16 temperature, double resistance);
 
-    qint16 temperature(int row) const { return trec.at(row); }
-    double resistance(int row) const { return rrec.at(row); }
+    qint16 temperature(int row) const { return temperatures.at(row); }
+    double resistance(int row) const { return resistances.at(row); }
 
 private:
-    int cap;
-    std::vector<qint16> trec;
-    std::vector<double> rrec;
+    int maxRows;
+    std::vector<qint16> temperatures;
+    std::vector<double> resistances;
 };

@@ -12,9 +12,9 @@ struct RunState
     {
     }
 
-    qint16 kodvar = 0;     // the accepted variant code, 0..99; written once, by the start-up window
-    ResultsTable results;  // written only by the record action
-    double rcur = 0.0;     // the current reading
-    double tcur = 0.0;     // the temperature the model is evaluated at, degrees Celsius
+    qint16 variantCode = 0;        // the accepted code, 0..99; written once, by the start-up window
+    ResultsTable results;          // written only by the record action
+    double currentReading = 0.0;   // the instrument's last reading, in the model's unit
+    double modelTemperature = 0.0; // the temperature the model is evaluated at, degrees Celsius
     RandomSource &random;
 };

@@ -71,11 +71,12 @@ W *named(W *widget, const char *n)
 BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
     : run(state), dialogs(d),
       clientArea(new QWidget(this)),
-      MSFlexGrid1(new QTableWidget(clientArea)),
-      grid(MSFlexGrid1),
-      Timer1(new BenchTimer(this, layout.timerInterval)),
-      temperatureHeader(layout.temperatureHeader), resistanceHeader(layout.resistanceHeader),
-      aboutText(layout.aboutText), helpLayout(layout.help)
+      resultsView(new QTableWidget(clientArea)),
+      heatingTimer(new BenchTimer(this, layout.timerInterval)),
+      resultsGrid(resultsView),
+      unitText(layout.unitText), temperatureHeader(layout.temperatureHeader),
+      resistanceHeader(layout.resistanceHeader), aboutText(layout.aboutText),
+      helpLayout(layout.help)
 {
     setObjectName(QStringLiteral("Form1"));
     // A sizable window with a minimise button and a close box, no maximise button.
@@ -89,13 +90,13 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
     shellPalette.setColor(QPalette::Button, look::scheme(10));
     setPalette(shellPalette);
     setFont(look::windowText());
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    heatingTimer->setObjectName(QStringLiteral("Timer1"));
 
     // The pictures and the tooltip areas: the instrument's display panel and switch, the
     // furnace, the areas over its thermometer and body, and the lamp, dark and lit.
     struct PictureSpec
     {
-        ImageControl *BenchWindow::*control;
+        ImageControl *BenchWindow::*control; // none for a picture nothing refers to later
         const char *name;
         const char *picture; // a resource; none for an area that only carries a tooltip
         int left, top, width, height;
@@ -103,15 +104,15 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
         bool border = false;
     };
     const PictureSpec pictures[] = {
-        {&BenchWindow::Image1, "Image1", "display.svg", 720, 840, 4290, 795, nullptr, true},
-        {&BenchWindow::Image2, "Image2", "switch-off.svg", 5400, 1560, 405, 825, u"Включение прибора"},
-        {&BenchWindow::Image3, "Image3", "switch-on.svg", 5400, 1560, 405, 825, u"Выключение прибора"},
-        {&BenchWindow::Image6, "Image6", nullptr, 480, 600, 4815, 1935, u"Омметр"},
-        {&BenchWindow::Image4, "Image4", "furnace.svg", 6960, 2280, 2445, 3495, nullptr},
-        {&BenchWindow::Image5, "Image5", nullptr, 8040, 2280, 255, 855, u"Термометр"},
-        {&BenchWindow::Image7, "Image7", nullptr, 6960, 3240, 2415, 2535, u"Печь"},
-        {&BenchWindow::Image9, "Image9", "lamp-dark.svg", 7320, 5400, 330, 330, u"Сигнальная лампа"},
-        {&BenchWindow::Image8, "Image8", "lamp-lit.svg", 7320, 5400, 330, 330, nullptr},
+        {nullptr, "Image1", "display.svg", 720, 840, 4290, 795, nullptr, true},
+        {&BenchWindow::switchOffPicture, "Image2", "switch-off.svg", 5400, 1560, 405, 825, u"Включение прибора"},
+        {&BenchWindow::switchOnPicture, "Image3", "switch-on.svg", 5400, 1560, 405, 825, u"Выключение прибора"},
+        {nullptr, "Image6", nullptr, 480, 600, 4815, 1935, u"Омметр"},
+        {nullptr, "Image4", "furnace.svg", 6960, 2280, 2445, 3495, nullptr},
+        {nullptr, "Image5", nullptr, 8040, 2280, 255, 855, u"Термометр"},
+        {nullptr, "Image7", nullptr, 6960, 3240, 2415, 2535, u"Печь"},
+        {&BenchWindow::lampDark, "Image9", "lamp-dark.svg", 7320, 5400, 330, 330, u"Сигнальная лампа"},
+        {&BenchWindow::lampLit, "Image8", "lamp-lit.svg", 7320, 5400, 330, 330, nullptr},
     };
     for (const PictureSpec &p : pictures) {
         const QString picture = p.picture ? QStringLiteral(":/pictures/") + name(p.picture) : QString();
@@ -119,29 +120,40 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
         place(image, p.left, p.top, p.width, p.height);
         if (p.tooltip)
             image->setToolTip(QString::fromUtf16(p.tooltip));
-        this->*p.control = image;
+        if (p.control)
+            this->*p.control = image;
     }
-    Image3->hide(); // the instrument starts off
+    switchOnPicture->hide(); // the instrument starts off
 
-    // The ohmmeter's face.
-
-    Label2 = named(new QLabel(clientArea), "Label2");
-    place(Label2, 720, 720, 2955, 945);
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label2->setFont(look::gothic(layout.readingPoints));
-    Label3 = named(new QLabel(clientArea), "Label3");
-    place(Label3, 3840, 960, 1095, 735);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3->setFont(look::gothic(layout.unitPoints));
-    Label8 = addLabel(clientArea, "Label8", layout.instrumentName, 2400, 2040);
-    Label8->setFont(look::sans(13.5));
-    Label8->adjustSize();
-    Shape1 = named(new ShapeControl(clientArea, ShapeControl::Kind::Circle, 3, look::scheme(8)), "Shape1");
-    place(Shape1, 720, 2040, 225, 300);
-    Shape2 = named(new ShapeControl(clientArea, ShapeControl::Kind::Circle, 3, look::scheme(8)), "Shape2");
-    place(Shape2, 1440, 2040, 225, 300);
-    Shape4 = named(new ShapeControl(clientArea, ShapeControl::Kind::RoundedRectangle, 1, look::scheme(8)), "Shape4");
-    place(Shape4, 600, 1920, 1215, 495);
+    // The instrument's face: the reading and its unit, the instrument's name and its terminals.
+    readingLabel = named(new QLabel(clientArea), "Label2");
+    place(readingLabel, 720, 720, 2955, 945);
+    readingLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    readingLabel->setFont(look::gothic(layout.readingPoints));
+    unitLabel = named(new QLabel(clientArea), "Label3");
+    place(unitLabel, 3840, 960, 1095, 735);
+    unitLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    unitLabel->setFont(look::gothic(layout.unitPoints));
+    displayLabels = {readingLabel, unitLabel};
+    QLabel *instrumentName = addLabel(clientArea, "Label8", layout.instrumentName, 2400, 2040);
+    instrumentName->setFont(look::sans(13.5));
+    instrumentName->adjustSize();
+    struct ShapeSpec
+    {
+        const char *name;
+        ShapeControl::Kind kind;
+        int border; // px
+        int left, top, width, height;
+    };
+    const ShapeSpec terminals[] = {
+        {"Shape1", ShapeControl::Kind::Circle, 3, 720, 2040, 225, 300},
+        {"Shape2", ShapeControl::Kind::Circle, 3, 1440, 2040, 225, 300},
+        {"Shape4", ShapeControl::Kind::RoundedRectangle, 1, 600, 1920, 1215, 495},
+    };
+    for (const ShapeSpec &s : terminals) {
+        auto *shape = named(new ShapeControl(clientArea, s.kind, s.border, look::scheme(8)), s.name);
+        place(shape, s.left, s.top, s.width, s.height);
+    }
 
     for (const LinePlace &moved : layout.lines) {
         require(std::any_of(std::begin(shellLines), std::end(shellLines),
@@ -158,153 +170,169 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
         line->setObjectName(name(l.name));
     }
 
-    Check1 = named(new PushCheck(clientArea), "Check1");
-    place(Check1, 8880, 5400, 255, 315);
-    Check1->setToolTip(QStringLiteral("Включение печи"));
-    QPalette face = Check1->palette();
+    furnaceSwitch = named(new PushCheck(clientArea), "Check1");
+    place(furnaceSwitch, 8880, 5400, 255, 315);
+    furnaceSwitch->setToolTip(QStringLiteral("Включение печи"));
+    QPalette face = furnaceSwitch->palette();
     face.setColor(QPalette::Button, look::scheme(7));
-    Check1->setPalette(face);
+    furnaceSwitch->setPalette(face);
 
     // The temperature: a disabled box with the raised "o" and the "C" beside it.
-    Frame1 = addFrame("Frame1", layout.temperatureCaption, 6840, 360, 2295, 1335);
-    Text2 = named(new QLineEdit(Frame1), "Text2");
-    place(Text2, 360, 360, 975, 735);
-    Text2->setText(QStringLiteral("20"));
-    Text2->setFrame(false);
-    Text2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Text2->setFont(look::gothic(layout.temperaturePoints));
-    Text2->setEnabled(false);
-    QPalette temperature = Text2->palette();
+    QGroupBox *temperatureFrame = addFrame("Frame1", layout.temperatureCaption, 6840, 360, 2295, 1335);
+    temperatureBox = named(new QLineEdit(temperatureFrame), "Text2");
+    place(temperatureBox, 360, 360, 975, 735);
+    temperatureBox->setText(QStringLiteral("20"));
+    temperatureBox->setFrame(false);
+    temperatureBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    temperatureBox->setFont(look::gothic(layout.temperaturePoints));
+    temperatureBox->setEnabled(false);
+    QPalette temperature = temperatureBox->palette();
     temperature.setColor(QPalette::Base, look::scheme(10));
     temperature.setColor(QPalette::Disabled, QPalette::Text, look::scheme(17));
-    Text2->setPalette(temperature);
+    temperatureBox->setPalette(temperature);
     QPalette grey = palette();
     grey.setColor(QPalette::WindowText, look::scheme(17));
-    Label6 = named(new QLabel(QStringLiteral("o"), Frame1), "Label6");
-    place(Label6, 1440, 240, 375, 615);
-    Label6->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label6->setFont(look::gothic(layout.degreePoints));
-    Label6->setPalette(grey);
-    Label1 = named(new QLabel(QStringLiteral("C"), Frame1), "Label1");
-    place(Label1, 1800, 360, 375, 615);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setFont(look::gothic(layout.celsiusPoints));
-    Label1->setPalette(grey);
+    auto *degreeSign = named(new QLabel(QStringLiteral("o"), temperatureFrame), "Label6");
+    place(degreeSign, 1440, 240, 375, 615);
+    degreeSign->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    degreeSign->setFont(look::gothic(layout.degreePoints));
+    degreeSign->setPalette(grey);
+    auto *celsiusSign = named(new QLabel(QStringLiteral("C"), temperatureFrame), "Label1");
+    place(celsiusSign, 1800, 360, 375, 615);
+    celsiusSign->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    celsiusSign->setFont(look::gothic(layout.celsiusPoints));
+    celsiusSign->setPalette(grey);
 
     // The results and the actions.
-    Label7 = addLabel(clientArea, "Label7", QStringLiteral("Таблица результатов"), 480, 5760);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    place(MSFlexGrid1, 360, 6120, 2715, 1935);
-    MSFlexGrid1->setFocusPolicy(Qt::NoFocus);
-    Command2 = named(new QPushButton(QStringLiteral("запись"), clientArea), "Command2");
-    place(Command2, 3960, 6360, 1455, 375);
-    Command3 = named(new QPushButton(QStringLiteral("график"), clientArea), "Command3");
-    place(Command3, 3960, 6960, 1455, 375);
-    Command1 = named(new QPushButton(layout.saveCaption, clientArea), "Command1");
-    place(Command1, 3960, 7560, 1455, 375);
-    Picture1 = named(new PlotSurface(clientArea), "Picture1");
-    place(Picture1, 5640, 6000, 3855, 2055);
-    Text1 = named(new QLineEdit(clientArea), "Text1");
-    place(Text1, 3960, 6000, 1455, 285);
-    Text1->setAlignment(Qt::AlignCenter);
-    Text1->setEnabled(false);
-    Text1->setFocusPolicy(Qt::NoFocus);
-    Text1->setVisible(layout.materialVisible);
+    addLabel(clientArea, "Label7", QStringLiteral("Таблица результатов"), 480, 5760);
+    resultsView->setObjectName(QStringLiteral("MSFlexGrid1"));
+    place(resultsView, 360, 6120, 2715, 1935);
+    resultsView->setFocusPolicy(Qt::NoFocus);
+    recordButton = named(new QPushButton(QStringLiteral("запись"), clientArea), "Command2");
+    place(recordButton, 3960, 6360, 1455, 375);
+    plotButton = named(new QPushButton(QStringLiteral("график"), clientArea), "Command3");
+    place(plotButton, 3960, 6960, 1455, 375);
+    saveButton = named(new QPushButton(layout.saveCaption, clientArea), "Command1");
+    place(saveButton, 3960, 7560, 1455, 375);
+    plotBox = named(new PlotSurface(clientArea), "Picture1");
+    place(plotBox, 5640, 6000, 3855, 2055);
+    materialBox = named(new QLineEdit(clientArea), "Text1");
+    place(materialBox, 3960, 6000, 1455, 285);
+    materialBox->setAlignment(Qt::AlignCenter);
+    materialBox->setEnabled(false);
+    materialBox->setFocusPolicy(Qt::NoFocus);
+    materialBox->setVisible(layout.materialVisible);
 
-    for (QPushButton *button : {Command1, Command2, Command3})
+    for (QPushButton *button : {saveButton, recordButton, plotButton})
         button->setAutoDefault(false);
 
     applyPlaces(layout);
     sizeGridRows();
-    look::fitWidest(Label2, layout.readingTexts);
-    look::fitWidest(Label3, layout.unitTexts);
-    look::fitWidest(Text2, layout.temperatureTexts);
-    look::fitWidest(Label6, {QStringLiteral("o")});
-    look::fitWidest(Label1, {QStringLiteral("C")});
+    look::fitWidest(readingLabel, layout.readingTexts);
+    look::fitWidest(unitLabel, {unitText});
+    look::fitWidest(temperatureBox, layout.temperatureTexts);
+    look::fitWidest(degreeSign, {QStringLiteral("o")});
+    look::fitWidest(celsiusSign, {QStringLiteral("C")});
 
-    connect(Check1, &PushCheck::clicked, this, &BenchWindow::check1Click);
-    connect(Command2, &QPushButton::clicked, this, &BenchWindow::command2Click);
-    connect(Command3, &QPushButton::clicked, this, &BenchWindow::command3Click);
-    connect(Command1, &QPushButton::clicked, this, &BenchWindow::command1Click);
-    connect(Image2, &ImageControl::clicked, this, [this] { image2Click(); });
-    connect(Image3, &ImageControl::clicked, this, [this] { image3Click(); });
-    connect(Timer1, &BenchTimer::timeout, this, [this] { timer1Tick(); });
+    connect(furnaceSwitch, &PushCheck::clicked, this, &BenchWindow::switchFurnace);
+    connect(recordButton, &QPushButton::clicked, this, &BenchWindow::recordRow);
+    connect(plotButton, &QPushButton::clicked, this, &BenchWindow::drawPlot);
+    connect(saveButton, &QPushButton::clicked, this, [this] { saveResults(fixed2Item, SaveStyle::AskFirst); });
+    connect(switchOffPicture, &ImageControl::clicked, this, &BenchWindow::switchInstrumentOn);
+    connect(switchOnPicture, &ImageControl::clicked, this, &BenchWindow::switchInstrumentOff);
+    connect(heatingTimer, &BenchTimer::timeout, this, &BenchWindow::heatingTick);
 }
 
 // The help and about windows have no owner; they go with the bench.
 BenchWindow::~BenchWindow()
 {
-    delete help1;
-    delete help4;
+    delete helpWindow;
+    delete aboutWindow;
 }
 
 bool BenchWindow::instrumentOn() const
 {
-    return Image3->isVisibleTo(clientArea) && !Image2->isVisibleTo(clientArea);
+    return switchOnPicture->isVisibleTo(clientArea) && !switchOffPicture->isVisibleTo(clientArea);
 }
 
 bool BenchWindow::furnaceOn() const
 {
-    return Check1->isChecked();
+    return furnaceSwitch->isChecked();
 }
 
-void BenchWindow::check1Click()
+// The instrument takes the sample and the temperature shown, and reads at once.
+void BenchWindow::switchInstrumentOn()
 {
-    if (Check1->isChecked()) {
-        Image8->show();
-        Image9->hide();
-        Timer1->setEnabled(true);
-    } else {
-        Image9->show();
-        Image8->hide();
-        Timer1->setEnabled(false);
-    }
+    switchOffPicture->hide();
+    switchOnPicture->show();
+    takeSample();
+    unitLabel->setText(unitText);
+    showNewReading();
 }
 
-void BenchWindow::command2Click()
+// A blank display; the last reading stays in the run's state.
+void BenchWindow::switchInstrumentOff()
+{
+    switchOnPicture->hide();
+    switchOffPicture->show();
+    for (QLabel *label : displayLabels)
+        label->clear();
+}
+
+void BenchWindow::switchFurnace()
+{
+    const bool on = furnaceSwitch->isChecked();
+    lampLit->setVisible(on);
+    lampDark->setVisible(!on);
+    heatingTimer->setEnabled(on);
+}
+
+void BenchWindow::heatingTick()
+{
+    run.random.reseed();
+    stepFurnace();
+    if (instrumentOn())
+        showNewReading();
+}
+
+void BenchWindow::recordRow()
 {
     ResultsTable &table = run.results;
-    if (table.nrec() == 0) {
-        grid.setRow(0);
-        grid.setCol(1);
-        grid.setText(temperatureHeader);
-        grid.setCol(2);
-        grid.setText(resistanceHeader);
+    if (table.rowCount() == 0) {
+        resultsGrid.setRow(0);
+        resultsGrid.setCol(1);
+        resultsGrid.setText(temperatureHeader);
+        resultsGrid.setCol(2);
+        resultsGrid.setText(resistanceHeader);
     }
-    if (Image2->isVisibleTo(clientArea))
+    if (!instrumentOn())
         return;
     // A full table records nothing, and the grid stays as it is.
     if (table.isFull())
         return;
-    const int n = table.nrec();
-    grid.setRow(n + 1);
-    grid.setCol(0);
-    grid.setText(QStringLiteral(" № ") + QString::number(n + 1));
+    const int n = table.rowCount();
+    resultsGrid.setRow(n + 1);
+    resultsGrid.setCol(0);
+    resultsGrid.setText(QStringLiteral(" № ") + QString::number(n + 1));
     const Row row = recordedRow();
     table.append(row.temperature, row.resistance);
-    grid.setCol(1);
-    grid.setText(QString::number(row.temperature));
-    grid.setCol(2);
-    grid.setText(row.cell);
-    grid.addItem();
+    resultsGrid.setCol(1);
+    resultsGrid.setText(QString::number(row.temperature));
+    resultsGrid.setCol(2);
+    resultsGrid.setText(row.cell);
+    resultsGrid.addItem();
 }
 
-void BenchWindow::command3Click()
+// The whole table, from the first recorded temperature on; nothing with fewer than two rows.
+void BenchWindow::drawPlot()
 {
     const ResultsTable &table = run.results;
-    if (table.nrec() < 2)
+    if (table.rowCount() < 2)
         return;
-    a = table.temperature(0);
-    b = table.temperature(table.nrec() - 1);
-    gr(a, b);
+    plotBox->setDrawing(plotDrawing(table, table.temperature(0), 3855, 2055));
 }
 
-void BenchWindow::gr(qint16 first, double)
-{
-    Picture1->setDrawing(plotDrawing(run.results, first, 3855, 2055));
-}
-
-bool BenchWindow::instrumentsGuard()
+bool BenchWindow::instrumentsOff()
 {
     if (furnaceOn() || instrumentOn()) {
         dialogs.warn(this, QStringLiteral("Выключите приборы!"));
@@ -313,21 +341,18 @@ bool BenchWindow::instrumentsGuard()
     return true;
 }
 
-void BenchWindow::command1Click()
+void BenchWindow::saveResults(const ResistanceItem &item, SaveStyle style)
 {
-    saveAsking(fixed2Item);
-}
-
-void BenchWindow::saveAsking(const ResistanceItem &item)
-{
-    if (!instrumentsGuard())
+    if (!instrumentsOff())
         return;
-    if (run.results.nrec() < 2) {
+    const bool asking = style == SaveStyle::AskFirst;
+    if (run.results.rowCount() < 2) {
         dialogs.warn(this, QStringLiteral("Сохранять нечего!"));
-        dialogs.end();
+        if (asking)
+            dialogs.end();
         return;
     }
-    if (!dialogs.ask(this, QStringLiteral("Сохранить результаты?"))) {
+    if (asking && !dialogs.ask(this, QStringLiteral("Сохранить результаты?"))) {
         dialogs.end();
         return;
     }
@@ -351,29 +376,29 @@ void BenchWindow::writeResults(const ResistanceItem &item)
 
 void BenchWindow::showHelp()
 {
-    if (!help1)
-        help1 = new HelpWindow(helpLayout);
-    help1->show();
-    help1->raise();
+    if (!helpWindow)
+        helpWindow = new HelpWindow(helpLayout);
+    helpWindow->show();
+    helpWindow->raise();
 }
 
 void BenchWindow::showAbout()
 {
-    if (!help4)
-        help4 = new AboutWindow;
-    help4->show();
-    help4->raise();
-    help4->Label1->setText(aboutText);
+    if (!aboutWindow)
+        aboutWindow = new AboutWindow;
+    aboutWindow->show();
+    aboutWindow->raise();
+    aboutWindow->text->setText(aboutText);
 }
 
 void BenchWindow::closeEvent(QCloseEvent *event)
 {
-    // The program never goes on without its bench window; formClose() decides how it ends.
+    // The program never goes on without its bench window; exitProgram() decides how it ends.
     event->ignore();
-    formClose();
+    exitProgram();
 }
 
-void BenchWindow::formClose()
+void BenchWindow::exitProgram()
 {
     dialogs.end();
 }
@@ -408,17 +433,32 @@ QMenu *BenchWindow::addMenu(const char *n, const QString &title)
     return menu;
 }
 
-void BenchWindow::finishLayout(const std::vector<const char *> &topToBottom, const std::vector<QWidget *> &tabChain)
+void BenchWindow::finishLayout(const OwnStacking &own, const std::vector<QWidget *> &tabChain)
 {
-    stack(topToBottom);
+    stack(own);
     setTabChain(tabChain);
     // The client area keeps its size below the menu bar; resizing later moves nothing.
     resize(twSize(9915, 8235) + QSize(0, menuBar()->sizeHint().height()));
 }
 
-void BenchWindow::stack(const std::vector<const char *> &topToBottom)
+void BenchWindow::stack(const OwnStacking &own)
 {
-    for (auto it = topToBottom.crbegin(); it != topToBottom.crend(); ++it)
+    // Top to bottom: windowed controls above drawn ones, each kind from top to bottom of the
+    // window, a frame's own controls after it.
+    std::vector<const char *> order = own.aboveFurnaceSwitch;
+    order.push_back("Check1");
+    order.insert(order.end(), own.belowFurnaceSwitch.begin(), own.belowFurnaceSwitch.end());
+    for (const char *n : {"Command3", "Picture1", "Text1", "Frame1", "Text2", "Label6", "Label1",
+                          "MSFlexGrid1", "Command2", "Command1"})
+        order.push_back(n);
+    order.insert(order.end(), own.belowButtons.begin(), own.belowButtons.end());
+    for (const char *n : {"Line5", "Line8", "Line14", "Line13", "Line12", "Line11", "Label8",
+                          "Label7", "Image9", "Image8", "Image7", "Image6", "Image5", "Line10",
+                          "Line9", "Line7", "Line6", "Image4", "Shape4", "Image2", "Label3",
+                          "Label2", "Line1", "Line2", "Line3", "Line4", "Image1", "Shape1",
+                          "Shape2", "Image3"})
+        order.push_back(n);
+    for (auto it = order.crbegin(); it != order.crend(); ++it)
         controlNamed(clientArea, *it)->raise();
 }
 
@@ -447,21 +487,21 @@ void BenchWindow::sizeGridRows()
 {
     // Fixed widths, so the columns never shift as rows come; the row label column fits the
     // widest label of a full table.
-    const QFontMetrics metrics(MSFlexGrid1->font());
-    MSFlexGrid1->verticalHeader()->setFixedWidth(
+    const QFontMetrics metrics(resultsView->font());
+    resultsView->verticalHeader()->setFixedWidth(
             metrics.horizontalAdvance(QStringLiteral(" № ") + QString::number(run.results.capacity())) + 12);
-    MSFlexGrid1->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("T, oC")) + 16);
-    MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resultsView->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("T, oC")) + 16);
+    resultsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // Whole rows below the header: scrolled to its newest row, the grid aligns the last row with
     // its bottom, and a part row left over would show cut at the top. The rows take the height
     // that no whole row fills, the header the few pixels that remain.
     const int shortestRow = metrics.height() + 4;
     const int shortestHeader = metrics.height() + 6;
-    const int inside = MSFlexGrid1->height() - 2 * MSFlexGrid1->frameWidth();
+    const int inside = resultsView->height() - 2 * resultsView->frameWidth();
     const int rows = std::max(1, (inside - shortestHeader) / shortestRow);
     const int row = (inside - shortestHeader) / rows;
-    MSFlexGrid1->verticalHeader()->setMinimumSectionSize(row);
-    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(row);
-    MSFlexGrid1->horizontalHeader()->setFixedHeight(inside - rows * row);
+    resultsView->verticalHeader()->setMinimumSectionSize(row);
+    resultsView->verticalHeader()->setDefaultSectionSize(row);
+    resultsView->horizontalHeader()->setFixedHeight(inside - rows * row);
 }

@@ -4,6 +4,7 @@
 #include "helpwindow.h"
 #include "resultsfile.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
@@ -18,10 +19,8 @@ class PushCheck;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QTableWidget;
-class ShapeControl;
 struct RunState;
 
 // A control of the shell placed otherwise than the shell lays it out; twips of its container.
@@ -38,24 +37,33 @@ struct LinePlace
     int x1, y1, x2, y2;
 };
 
+// Where a program's own controls go in the shell's stacking, by objectName, each list from top
+// to bottom. Windowed controls lie above all drawn ones; a frame's own controls follow it.
+struct OwnStacking
+{
+    std::vector<const char *> aboveFurnaceSwitch;
+    std::vector<const char *> belowFurnaceSwitch; // and above the shell's other windowed controls
+    std::vector<const char *> belowButtons;       // and above the shell's drawn controls
+};
+
 // What a program sets of the shell's bench window. Geometry left out keeps the shell's.
 struct BenchLayout
 {
     QString caption;
-    QString instrumentName;       // Label8
-    QString temperatureCaption;   // Frame1
-    QString saveCaption;          // Command1
+    QString instrumentName;       // under the instrument's panel
+    QString temperatureCaption;   // the temperature frame's
+    QString saveCaption;          // the save button's
+    QString unitText;             // shown beside the reading while the instrument is on
     int timerInterval = 0;        // ms
-    qreal readingPoints = 0;      // Label2
-    qreal unitPoints = 0;         // Label3
-    qreal temperaturePoints = 0;  // Text2
-    qreal degreePoints = 0;       // Label6, the raised "o"
-    qreal celsiusPoints = 0;      // Label1, the "C"
+    qreal readingPoints = 0;      // the designed sizes of the display faces
+    qreal unitPoints = 0;
+    qreal temperaturePoints = 0;
+    qreal degreePoints = 0;       // the raised "o"
+    qreal celsiusPoints = 0;      // the "C"
     // The widest texts each display can ever show; its font shrinks until they fit.
-    QStringList readingTexts;     // Label2
-    QStringList unitTexts;        // Label3
-    QStringList temperatureTexts; // Text2
-    bool materialVisible = false; // Text1
+    QStringList readingTexts;
+    QStringList temperatureTexts;
+    bool materialVisible = false; // the material's box
     QString temperatureHeader;    // the grid's header, columns 1 and 2
     QString resistanceHeader;
     QString aboutText;
@@ -66,11 +74,11 @@ struct BenchLayout
 
 // The bench window both programs are built on: an instrument wired to a furnace, the
 // temperature display, the furnace switch and lamp, the results grid, the plot and the three
-// action buttons. Controls carry their documented names as objectName. A program derives from
-// it, adds its own controls and menus, and supplies the handlers that differ: the instrument's
-// switch, the heating tick and the reading it records. What both programs do the same way
-// (the furnace switch, the plot, the save button, the instruments guard, help and about)
-// lives here.
+// action buttons. A program derives from it, adds its own controls and menus, and supplies what
+// differs through a few virtual functions: the sample the instrument takes at switch-on, a new
+// reading, the furnace's step and the row a record click appends. Everything else (the
+// instrument's and the furnace's switches, the heating tick, the record, the plot, the saves,
+// the guard that wants both switched off, help and about) lives here.
 class BenchWindow : public QMainWindow
 {
     Q_OBJECT
@@ -82,45 +90,46 @@ public:
     bool instrumentOn() const;
     bool furnaceOn() const;
 
-    // Handlers both programs share.
-    void check1Click();
-    void command2Click(); // record a row
-    void command3Click(); // plot
-    void command1Click(); // save and end
-    void showHelp();
-    void showAbout();
-
-    // Redraws the plot of the whole table; a is the first recorded temperature. b, the last
-    // one, is taken from the table itself.
-    void gr(qint16 a, double b);
-
-    // Handlers each program supplies.
-    virtual void image2Click() = 0;
-    virtual void image3Click() = 0;
-    virtual void timer1Tick() = 0;
+    // One tick of the heating timer: a fresh seed, the furnace's step, and a reading while the
+    // instrument is on. Public so that tests can drive the heating without waiting for it.
+    void heatingTick();
 
 protected:
     // The row that a record click appends while the instrument is on.
     struct Row
     {
-        qint16 temperature; // degrees Celsius, as Text2 shows it
+        qint16 temperature; // degrees Celsius, as the temperature box shows it
         double resistance;  // ohms, as stored
         QString cell;       // the grid's text for it
     };
+
+    // What each program supplies.
+    // At switch-on: the sample's dimensions, locked from then on, and the temperature shown.
+    virtual void takeSample() = 0;
+    // A reading at the model's temperature, into the run's state and onto the display.
+    virtual void showNewReading() = 0;
+    // The furnace's step on a tick: the new temperature shown, and the timer's next interval.
+    virtual void stepFurnace() = 0;
     virtual Row recordedRow() = 0;
 
-    // Whether an action that needs both switches off may go on; if not, the student is told.
-    bool instrumentsGuard();
-    // The save button's steps: the guard, "nothing to save" and the question (both of which
-    // end the program), then writeResults with the given resistance item.
-    void saveAsking(const ResistanceItem &item);
-    // Asks for a file and writes the table into it, then ends the program. Back to the bench,
-    // with nothing lost, when the dialog is cancelled or the file cannot be written.
-    void writeResults(const ResistanceItem &item);
+    // What ends the program when the window is closed or its exit item chosen; by default the
+    // end action itself.
+    virtual void exitProgram();
 
-    void closeEvent(QCloseEvent *event) override;
-    // What closing the window by the window system does; by default the end action.
-    virtual void formClose();
+    // Whether an action that needs both switches off may go on; if not, the student is told.
+    bool instrumentsOff();
+
+    enum class SaveStyle {
+        AskFirst, // the save button: nothing to save, or a "no", ends the program
+        AtOnce,   // no question; with nothing to save the bench goes on
+    };
+    // Saves the table, each resistance written by item: asks for a file and ends the program
+    // once it is written. Back to the bench, with nothing lost, when the dialog is cancelled or
+    // the file cannot be written.
+    void saveResults(const ResistanceItem &item, SaveStyle style);
+
+    void showHelp();
+    void showAbout();
 
     QWidget *client() const { return clientArea; }
     // Places a control of the program's own, in twips of its container.
@@ -132,60 +141,56 @@ protected:
     template<typename Handler>
     void addItem(QMenu *menu, const char *name, const QString &text, Handler handler);
 
-    // Called last by the program's window, once all controls and menus exist: the stacking
-    // (windowed controls first, then the drawn ones, each kind from top to bottom), the Tab
-    // order (its first control takes the focus) and the window's size.
-    void finishLayout(const std::vector<const char *> &topToBottom, const std::vector<QWidget *> &tabChain);
+    // Called last by the program's window, once all controls and menus exist: the stacking, the
+    // Tab order (its first control takes the focus) and the window's size.
+    void finishLayout(const OwnStacking &own, const std::vector<QWidget *> &tabChain);
+
+    void closeEvent(QCloseEvent *event) override;
 
     RunState &run;
     Dialogs &dialogs;
 
     QWidget *const clientArea;
-    ImageControl *Image1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label8;
-    ShapeControl *Shape1;
-    ShapeControl *Shape2;
-    ShapeControl *Shape4;
-    ImageControl *Image2;
-    ImageControl *Image3;
-    ImageControl *Image6;
-    ImageControl *Image4;
-    ImageControl *Image5;
-    ImageControl *Image7;
-    ImageControl *Image9;
-    ImageControl *Image8;
-    PushCheck *Check1;
-    QGroupBox *Frame1;
-    QLineEdit *Text2;
-    QLabel *Label6;
-    QLabel *Label1;
-    QLabel *Label7;
-    QTableWidget *const MSFlexGrid1;
-    FlexGrid grid;
-    QPushButton *Command2;
-    QPushButton *Command3;
-    QPushButton *Command1;
-    PlotSurface *Picture1;
-    QLineEdit *Text1;
-    BenchTimer *const Timer1;
-
-    qint16 a = 0;  // the plot range: first and last recorded temperature
-    double b = 0;
+    QLabel *readingLabel;       // the instrument's digits
+    QLabel *unitLabel;          // beside them: the unit, or the exponent's mark
+    QList<QLabel *> displayLabels; // what goes blank when the instrument is switched off
+    QLineEdit *temperatureBox;  // the furnace's temperature, disabled: only the heating writes it
+    QTableWidget *const resultsView;
+    QPushButton *recordButton;
+    QPushButton *plotButton;
+    QPushButton *saveButton;
+    PlotSurface *plotBox;
+    PushCheck *furnaceSwitch;
+    QLineEdit *materialBox;     // the sample's material; shown by one program only
+    BenchTimer *const heatingTimer;
 
 private:
+    void switchInstrumentOn();
+    void switchInstrumentOff();
+    void switchFurnace();
+    void recordRow();
+    void drawPlot();
+    void writeResults(const ResistanceItem &item);
+
     void applyPlaces(const BenchLayout &layout);
     void sizeGridRows();
+    void stack(const OwnStacking &own);
+    void setTabChain(const std::vector<QWidget *> &chain);
 
+    FlexGrid resultsGrid;
+    // The instrument's switch is two pictures, one shown at a time: off (a click switches on)
+    // and on.
+    ImageControl *switchOffPicture;
+    ImageControl *switchOnPicture;
+    ImageControl *lampDark;
+    ImageControl *lampLit;
+    QString unitText;
     QString temperatureHeader;
     QString resistanceHeader;
     QString aboutText;
     HelpLayout helpLayout;
-    QPointer<HelpWindow> help1;
-    QPointer<AboutWindow> help4;
-    void stack(const std::vector<const char *> &topToBottom);
-    void setTabChain(const std::vector<QWidget *> &chain);
+    QPointer<HelpWindow> helpWindow;
+    QPointer<AboutWindow> aboutWindow;
 };
 
 template<typename Handler>

@@ -16,7 +16,7 @@ constexpr Qt::WindowFlags titleAndCloseBox = Qt::Window | Qt::CustomizeWindowHin
 
 HelpWindow::HelpWindow(const HelpLayout &layout)
     : QWidget(nullptr, titleAndCloseBox), fixedPlace(layout.clientOrigin.has_value()),
-      Image1(new QLabel(this)), closeButton(new QPushButton(this))
+      instructions(new QLabel(this)), closeButton(new QPushButton(this))
 {
     setObjectName(QStringLiteral("help1"));
     setFont(look::windowText());
@@ -28,21 +28,21 @@ HelpWindow::HelpWindow(const HelpLayout &layout)
     else
         resize(client);
 
-    // The instructions as text, black on white in a sans-serif face, in the picture's place.
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twRect(layout.picture.x(), layout.picture.y(), layout.picture.width(),
-                               layout.picture.height()));
-    Image1->setAutoFillBackground(true);
-    QPalette paper = Image1->palette();
+    // The instructions as text, black on white in a sans-serif face.
+    instructions->setObjectName(QStringLiteral("Image1"));
+    instructions->setGeometry(twRect(layout.instructionsArea.x(), layout.instructionsArea.y(), layout.instructionsArea.width(),
+                               layout.instructionsArea.height()));
+    instructions->setAutoFillBackground(true);
+    QPalette paper = instructions->palette();
     paper.setColor(QPalette::Window, Qt::white);
     paper.setColor(QPalette::WindowText, Qt::black);
-    Image1->setPalette(paper);
-    Image1->setFont(look::sans(12));
-    Image1->setTextFormat(Qt::RichText);
-    Image1->setWordWrap(true);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setMargin(12);
-    Image1->setText(layout.instructions);
+    instructions->setPalette(paper);
+    instructions->setFont(look::sans(12));
+    instructions->setTextFormat(Qt::RichText);
+    instructions->setWordWrap(true);
+    instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    instructions->setMargin(12);
+    instructions->setText(layout.instructions);
 
     closeButton->setObjectName(QString::fromLatin1(layout.closeName));
     closeButton->setText(QStringLiteral("Закрыть"));
@@ -61,14 +61,14 @@ void HelpWindow::showEvent(QShowEvent *event)
 }
 
 AboutWindow::AboutWindow()
-    : QWidget(nullptr, titleAndCloseBox), Label1(new QLabel(QStringLiteral("Label1"), this))
+    : QWidget(nullptr, titleAndCloseBox), text(new QLabel(QStringLiteral("Label1"), this))
 {
     setObjectName(QStringLiteral("help4"));
     setFont(look::windowText());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("О программе"));
     resize(twSize(6210, 1230));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twRect(480, 360, 5295, 495));
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setObjectName(QStringLiteral("Label1"));
+    text->setGeometry(twRect(480, 360, 5295, 495));
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

@@ -13,7 +13,7 @@ struct HelpLayout
 {
     std::optional<QPoint> clientOrigin; // on the screen; none: where new windows go
     QSize client;
-    QRect picture;            // the instructions' area
+    QRect instructionsArea;
     const char *closeName;    // the close button's objectName
     QRect closeButton;
     QString instructions;     // rich text: an introduction and five numbered steps
@@ -32,7 +32,7 @@ protected:
 
 private:
     bool fixedPlace;
-    QLabel *const Image1;
+    QLabel *const instructions;
     QPushButton *const closeButton;
 };
 
@@ -43,5 +43,5 @@ class AboutWindow : public QWidget
 public:
     AboutWindow();
 
-    QLabel *const Label1;
+    QLabel *const text;
 };

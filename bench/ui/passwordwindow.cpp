@@ -15,12 +15,12 @@
 
 #include <limits>
 
-PasswordWindow::PasswordWindow(const StartupLayout &layout, RunState &state, Dialogs &d,
+PasswordWindow::PasswordWindow(const PasswordLayout &layout, RunState &state, Dialogs &d,
                                BenchFactory factory)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowCloseButtonHint),
       run(state), dialogs(d), makeBench(std::move(factory)), fixedPlace(layout.clientOrigin.has_value()),
-      Label1(new QLabel(this)), Text1(new QLineEdit(this)), Command1(new QPushButton(this))
+      prompt(new QLabel(this)), codeBox(new QLineEdit(this)), doneButton(new QPushButton(this))
 {
     setObjectName(QStringLiteral("password"));
     setWindowTitle(layout.caption);
@@ -32,42 +32,42 @@ PasswordWindow::PasswordWindow(const StartupLayout &layout, RunState &state, Dia
     else
         resize(client);
 
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setText(QStringLiteral("Введите Ваш код варианта"));
-    Label1->setGeometry(twRect(layout.label1.x(), layout.label1.y(), layout.label1.width(),
-                               layout.label1.height()));
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    prompt->setObjectName(QStringLiteral("Label1"));
+    prompt->setText(QStringLiteral("Введите Ваш код варианта"));
+    prompt->setGeometry(twRect(layout.prompt.x(), layout.prompt.y(), layout.prompt.width(),
+                               layout.prompt.height()));
+    prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twRect(layout.text1.x(), layout.text1.y(), layout.text1.width(),
-                              layout.text1.height()));
-    Text1->setMaxLength(std::numeric_limits<int>::max());
+    codeBox->setObjectName(QStringLiteral("Text1"));
+    codeBox->setGeometry(twRect(layout.codeBox.x(), layout.codeBox.y(), layout.codeBox.width(),
+                             layout.codeBox.height()));
+    codeBox->setMaxLength(std::numeric_limits<int>::max());
 
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setText(QStringLiteral("Готово"));
-    Command1->setGeometry(twRect(2640, 600, 1815, 495));
-    Command1->setDefault(true);
+    doneButton->setObjectName(QStringLiteral("Command1"));
+    doneButton->setText(QStringLiteral("Готово"));
+    doneButton->setGeometry(twRect(2640, 600, 1815, 495));
+    doneButton->setDefault(true);
 
-    setTabOrder(Text1, Command1);
-    Text1->setFocus();
+    setTabOrder(codeBox, doneButton);
+    codeBox->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &PasswordWindow::command1Click);
+    connect(doneButton, &QPushButton::clicked, this, &PasswordWindow::acceptCode);
 }
 
 PasswordWindow::~PasswordWindow() = default;
 
-void PasswordWindow::command1Click()
+void PasswordWindow::acceptCode()
 {
-    const double x = readNumericPrefix(Text1->text());
+    const double x = readNumericPrefix(codeBox->text());
     if (x >= 0 && x <= 99) {
-        run.kodvar = toInt16(x);
+        run.variantCode = toInt16(x);
         benchWindow = makeBench();
         benchWindow->show();
         hide();
     } else {
         dialogs.warn(this, QStringLiteral("Неправильный номер!"));
     }
-    Text1->clear();
+    codeBox->clear();
 }
 
 void PasswordWindow::reject()

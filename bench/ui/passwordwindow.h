@@ -14,12 +14,12 @@ class QPushButton;
 struct RunState;
 
 // What differs between the two programs' start-up windows; rectangles in twips.
-struct StartupLayout
+struct PasswordLayout
 {
     QString caption;
     std::optional<QPoint> clientOrigin; // on the screen, in twips; none: where new windows go
-    QRect label1;
-    QRect text1;
+    QRect prompt;
+    QRect codeBox;
 };
 
 // The start-up window: the student types the variant code. An accepted code (0 to 99) goes
@@ -30,13 +30,11 @@ class PasswordWindow : public QDialog
 public:
     using BenchFactory = std::function<std::unique_ptr<QWidget>()>;
 
-    PasswordWindow(const StartupLayout &layout, RunState &run, Dialogs &dialogs,
+    PasswordWindow(const PasswordLayout &layout, RunState &run, Dialogs &dialogs,
                    BenchFactory makeBench);
     ~PasswordWindow() override;
 
     QWidget *bench() const { return benchWindow.get(); }
-
-    void command1Click();
 
     // Esc does nothing: the window has no cancel button.
     void reject() override;
@@ -46,13 +44,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void acceptCode();
+
     RunState &run;
     Dialogs &dialogs;
     BenchFactory makeBench;
     bool fixedPlace;
     std::unique_ptr<QWidget> benchWindow;
 
-    QLabel *const Label1;
-    QLineEdit *const Text1;
-    QPushButton *const Command1;
+    QLabel *const prompt;
+    QLineEdit *const codeBox;
+    QPushButton *const doneButton;
 };

@@ -3,12 +3,12 @@
 #include "numberformat.h"
 #include "numericprefix.h"
 
-DielTick dielHeatingStep(const QString &text2, int temk, const QLocale &locale)
+DielTick dielHeatingStep(const QString &temperatureText, int endTemperature, const QLocale &locale)
 {
     DielTick tick;
-    tick.tcur = readLocaleNumber(text2, locale) + 5;
-    tick.tem = readNumericPrefix(shortestText(tick.tcur, locale));
-    tick.text2 = shortestText(tick.tem, locale);
-    tick.stop = tick.tem >= temk;
+    tick.modelTemperature = readLocaleNumber(temperatureText, locale) + 5;
+    tick.temperature = readNumericPrefix(shortestText(tick.modelTemperature, locale));
+    tick.temperatureText = shortestText(tick.temperature, locale);
+    tick.stop = tick.temperature >= endTemperature;
     return tick;
 }

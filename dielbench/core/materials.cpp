@@ -10,13 +10,13 @@ namespace {
 struct Material
 {
     const char16_t *name;
-    int npt;
-    qint16 tpt[13];  // degrees Celsius
-    double rpt[13];  // MOhm*m
-    qint16 temk;     // 0: the last table temperature
+    int lastNode;
+    qint16 temperatures[13];  // degrees Celsius
+    double resistivities[13]; // MOhm*m
+    qint16 endTemperature;    // 0: the last table temperature
 };
 
-// Indexed by kodvar mod 5. The paper laminate and the capacitor ceramic stop below their last
+// Indexed by variantCode mod 5. The paper laminate and the capacitor ceramic stop below their last
 // table temperature.
 constexpr Material materials[] = {
     {u"стеатит", 10,
@@ -41,8 +41,8 @@ constexpr Material materials[] = {
      0},
 };
 
-constexpr double areas[] = {48, 65, 82, 98, 120, 146, 178}; // mm^2, by kodvar mod 7
-constexpr double thicknesses[] = {0.7, 0.9, 1.1, 1.3};      // mm, by kodvar mod 4
+constexpr double areas[] = {48, 65, 82, 98, 120, 146, 178}; // mm^2, by variantCode mod 7
+constexpr double thicknesses[] = {0.7, 0.9, 1.1, 1.3};      // mm, by variantCode mod 4
 
 } // namespace
 
@@ -51,35 +51,37 @@ double scaleFactor(double draw)
     return draw + draw + 0.5;
 }
 
-DielVariant loadMaterial(int kodvar, double kk, MaterialTable &table)
+DielVariant loadMaterial(int variantCode, double scale, MaterialTable &table)
 {
-    require(kodvar >= 0 && kodvar <= 99, "loadMaterial: the variant code must be 0 to 99");
-    const Material &material = materials[kodvar % 5];
+    require(variantCode >= 0 && variantCode <= 99, "loadMaterial: the variant code must be 0 to 99");
+    const Material &material = materials[variantCode % 5];
 
     table = MaterialTable{};
-    table.npt = material.npt;
-    for (int i = 0; i <= table.npt; ++i) {
-        table.tpt[i] = material.tpt[i];
-        table.rpt[i] = material.rpt[i];
+    table.lastNode = material.lastNode;
+    for (int i = 0; i <= table.lastNode; ++i) {
+        table.temperatures[i] = material.temperatures[i];
+        table.resistivities[i] = material.resistivities[i];
     }
-    for (int i = 0; i <= table.npt; ++i) {
-        const double product = table.rpt[i] * kk;
-        table.lnr[i] = std::log(product);
+    for (int i = 0; i <= table.lastNode; ++i) {
+        const double product = table.resistivities[i] * scale;
+        table.logResistivities[i] = std::log(product);
     }
 
     DielVariant variant;
-    variant.t1 = QString::fromUtf16(material.name);
-    variant.tem0 = table.tpt[0];
-    variant.temk = material.temk != 0 ? material.temk : table.tpt[table.npt];
-    variant.rd = kodvar % 7;
-    variant.rL = kodvar % 4;
-    variant.area = areas[variant.rd];
-    variant.thickness = thicknesses[variant.rL];
+    variant.material = QString::fromUtf16(material.name);
+    variant.startTemperature = table.temperatures[0];
+    variant.endTemperature = material.endTemperature != 0 ? material.endTemperature
+                                                          : table.temperatures[table.lastNode];
+    variant.areaIndex = variantCode % 7;
+    variant.thicknessIndex = variantCode % 4;
+    variant.area = areas[variant.areaIndex];
+    variant.thickness = thicknesses[variant.thicknessIndex];
     return variant;
 }
 
-DielLoadTexts loadTexts(const DielVariant &variant, const QLocale &locale)
+DielVariantTexts variantTexts(const DielVariant &variant, const QLocale &locale)
 {
-    return {variant.t1, QString::number(variant.tem0), shortestText(variant.area, locale),
+    return {variant.material, QString::number(variant.startTemperature),
+            shortestText(variant.area, locale),
             shortestText(variant.thickness, locale)};
 }

@@ -7,11 +7,11 @@
 
 void splineForward(const MaterialTable &table, SplineWork &work, std::array<double, 21> &pivot)
 {
-    const int n = table.npt;
-    const auto &T = table.tpt;
-    const auto &Y = table.lnr;
-    auto &F = work.cspl;
-    auto &Z = work.rspl;
+    const int n = table.lastNode;
+    const auto &T = table.temperatures;
+    const auto &Y = table.logResistivities;
+    auto &F = work.coefficients;
+    auto &Z = work.rightSides;
 
     Z[1] = 0;
     F[1] = 0;
@@ -27,24 +27,24 @@ void splineForward(const MaterialTable &table, SplineWork &work, std::array<doub
     }
 }
 
-void splineBack(int npt, SplineWork &work)
+void splineBack(int lastNode, SplineWork &work)
 {
-    const int n = npt;
-    auto &F = work.cspl;
-    const auto &Z = work.rspl;
+    const int n = lastNode;
+    auto &F = work.coefficients;
+    const auto &Z = work.rightSides;
 
     F[n] = Z[n]; // c(n - 1) = z(n - 1), as c(n) is 0
     for (int i = n - 1; i >= 2; --i)
         F[i] = Z[i] - F[i] * F[i + 1];
 }
 
-double splineValue(const MaterialTable &table, const SplineWork &work, double tcur)
+double splineValue(const MaterialTable &table, const SplineWork &work, double modelTemperature)
 {
-    const int n = table.npt;
-    const auto &T = table.tpt;
-    const auto &Y = table.lnr;
-    const auto &F = work.cspl;
-    const double x = tcur;
+    const int n = table.lastNode;
+    const auto &T = table.temperatures;
+    const auto &Y = table.logResistivities;
+    const auto &F = work.coefficients;
+    const double x = modelTemperature;
 
     // The first node at or above x, from 1 to n - 1, else n: a node takes the interval on its
     // left, and the end intervals reach on past the table.
@@ -68,19 +68,19 @@ double splineValue(const MaterialTable &table, const SplineWork &work, double tc
     return y0 + dx * (g + dx * (cL + w / 3));
 }
 
-void spline(const MaterialTable &table, double tcur, SplineWork &work)
+void spline(const MaterialTable &table, double modelTemperature, SplineWork &work)
 {
-    // The work arrays hold nodes 0..npt at indexes 1..npt + 1 of 21.
-    require(table.npt >= 2 && table.npt <= 19, "spline: the material table needs 2 to 19 as its last index");
+    // The work arrays hold nodes 0..lastNode at indexes 1..lastNode + 1 of 21.
+    require(table.lastNode >= 2 && table.lastNode <= 19, "spline: the material table needs 2 to 19 as its last index");
     std::array<double, 21> pivot{};
     splineForward(table, work, pivot);
-    splineBack(table.npt, work);
-    double s = splineValue(table, work, tcur);
+    splineBack(table.lastNode, work);
+    double s = splineValue(table, work, modelTemperature);
 
-    if (s - 1 < 0.5 || work.nlow > 0) {
+    if (s - 1 < 0.5 || work.latchedCalls > 0) {
         s = 1;
-        if (work.nlow < std::numeric_limits<long long>::max())
-            ++work.nlow;
+        if (work.latchedCalls < std::numeric_limits<long long>::max())
+            ++work.latchedCalls;
     }
-    work.rsp = std::exp(s);
+    work.resistivity = std::exp(s);
 }

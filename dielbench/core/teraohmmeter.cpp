@@ -2,26 +2,26 @@
 
 #include <cmath>
 
-TeraReading readingUpdate(double rsp, double dlina, double Se, double draw)
+TeraReading teraohmmeterReading(double resistivity, double thickness, double electrodeArea, double draw)
 {
-    double rcur = ((rsp * 1000) * dlina) / Se;
-    rcur = rcur + ((draw - 0.5) * rcur) * 0.08;
-    rcur = std::floor(rcur);
-    return readingDisplay(rcur);
+    double megaohms = ((resistivity * 1000) * thickness) / electrodeArea;
+    megaohms = megaohms + ((draw - 0.5) * megaohms) * 0.08;
+    megaohms = std::floor(megaohms);
+    return readingDisplay(megaohms);
 }
 
-TeraReading readingDisplay(double rcur)
+TeraReading readingDisplay(double megaohms)
 {
     // Fixed notation with no decimals gives the digits of any whole double, however large.
-    const QString digits = QString::number(rcur, 'f', 0);
+    const QString digits = QString::number(megaohms, 'f', 0);
 
     TeraReading reading;
-    reading.rcur = rcur;
-    reading.znak = int(digits.size()) + 1;
-    reading.z1 = digits.left(1);
-    reading.z23 = digits.size() > 1 ? digits.at(1).digitValue() : 0;
-    reading.label2 = reading.z1 + u'.' + QString::number(reading.z23);
-    const int x = reading.znak + 4;
-    reading.label9 = x < 10 ? u'0' + QString::number(x) : QString::number(x);
+    reading.megaohms = megaohms;
+    reading.digitsWithSign = int(digits.size()) + 1;
+    reading.firstDigit = digits.left(1);
+    reading.secondDigit = digits.size() > 1 ? digits.at(1).digitValue() : 0;
+    reading.mantissa = reading.firstDigit + u'.' + QString::number(reading.secondDigit);
+    const int x = reading.digitsWithSign + 4;
+    reading.exponent = x < 10 ? u'0' + QString::number(x) : QString::number(x);
     return reading;
 }

@@ -38,7 +38,7 @@ public:
     void switchFurnace() const { QTest::mouseClick(furnace(), Qt::LeftButton); }
     BenchTimer *timer() const { return find<BenchTimer>("Timer1"); }
     QString temperature() const { return find<QLineEdit>("Text2")->text(); }
-    void tick() const { window->timer1Tick(); }
+    void tick() const { window->heatingTick(); }
     // Ticks the furnace for as long as its timer would; returns the ticks made.
     int heatUntilStopped() const
     {

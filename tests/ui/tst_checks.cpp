@@ -31,13 +31,13 @@ public:
     BrokenBench(const BenchLayout &layout, RunState &state, Dialogs &d, const char *unstacked)
         : BenchWindow(layout, state, d)
     {
-        finishLayout({"Check1", unstacked}, {});
+        finishLayout({{}, {unstacked}, {}}, {});
     }
-    void image2Click() override {}
-    void image3Click() override {}
-    void timer1Tick() override {}
 
 protected:
+    void takeSample() override {}
+    void showNewReading() override {}
+    void stepFurnace() override {}
     Row recordedRow() override { return {}; }
 };
 
@@ -64,7 +64,7 @@ void breakCheck(const QByteArray &which)
         loadMaterial(100, 1.0, table);
     } else if (which == "spline table") {
         MaterialTable table;
-        table.npt = 20; // one more node than the work arrays hold
+        table.lastNode = 20; // one more node than the work arrays hold
         SplineWork work;
         spline(table, 20.0, work);
     }

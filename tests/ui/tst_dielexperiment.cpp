@@ -43,7 +43,7 @@ struct Bench : BenchDriver
     explicit Bench(int code, QList<double> draws = {})
     {
         random.draws = std::move(draws);
-        state.kodvar = qint16(code);
+        state.variantCode = qint16(code);
         form = std::make_unique<DielForm>(state, dialogs);
         window = form.get();
         form->show();
@@ -103,7 +103,7 @@ void tst_DielExperiment::loadShowsTheVariant()
     QCOMPARE(bench.display(), QStringLiteral("  "));
     QVERIFY(!bench.form->instrumentOn());
     QVERIFY(!bench.form->furnaceOn());
-    QCOMPARE(bench.state.results.nrec(), 0);
+    QCOMPARE(bench.state.results.rowCount(), 0);
 }
 
 void tst_DielExperiment::scaleFactorFromTheLoadDraw_data()
@@ -139,9 +139,9 @@ void tst_DielExperiment::teraohmmeterOnAndOff()
     QVERIFY(bench.find("Image3")->isVisible());
     QVERIFY(bench.form->instrumentOn());
     QCOMPARE(bench.display(), QStringLiteral("2.1 E+ 14"));
-    QVERIFY2(bench.state.rcur == 218750000 || bench.state.rcur == 218749999,
-             qPrintable(QString::number(bench.state.rcur, 'f', 3)));
-    QCOMPARE(bench.state.tcur, 50.0);
+    QVERIFY2(bench.state.currentReading == 218750000 || bench.state.currentReading == 218749999,
+             qPrintable(QString::number(bench.state.currentReading, 'f', 3)));
+    QCOMPARE(bench.state.modelTemperature, 50.0);
     QVERIFY(!bench.find("Combo1")->isEnabled() && !bench.find("Combo2")->isEnabled());
 
     bench.click("Image3");
@@ -149,8 +149,8 @@ void tst_DielExperiment::teraohmmeterOnAndOff()
     QVERIFY(!bench.find("Image3")->isVisible());
     QVERIFY(!bench.form->instrumentOn());
     QCOMPARE(bench.display(), QStringLiteral("  "));
-    QVERIFY(bench.state.rcur >= 218749999); // the last reading and its temperature stay
-    QCOMPARE(bench.state.tcur, 50.0);
+    QVERIFY(bench.state.currentReading >= 218749999); // the last reading and its temperature stay
+    QCOMPARE(bench.state.modelTemperature, 50.0);
     QVERIFY(!bench.find("Combo1")->isEnabled() && !bench.find("Combo2")->isEnabled());
     QVERIFY(!bench.timer()->isEnabled()); // the furnace is left alone
 
@@ -189,7 +189,7 @@ void tst_DielExperiment::heatingSchedule()
     QStringList shown;
     QList<int> intervals;
     while (bench.timer()->isActive() && shown.size() < 1000) {
-        bench.form->timer1Tick();
+        bench.form->heatingTick();
         shown.append(bench.temperature());
         intervals.append(bench.timer()->interval());
     }
@@ -201,7 +201,7 @@ void tst_DielExperiment::heatingSchedule()
     QCOMPARE(intervals.count(1000), ticks - 1);
     QCOMPARE(intervals.last(), 0);
     QCOMPARE(bench.random.reseeds, 1 + ticks); // the load, then every tick
-    QCOMPARE(bench.state.tcur, double(temk));
+    QCOMPARE(bench.state.modelTemperature, double(temk));
 
     // Finished: the switch stays set, the lamp lit and the timer enabled, but no tick is due.
     QVERIFY(bench.form->furnaceOn());
@@ -226,7 +226,7 @@ void tst_DielExperiment::pauseAndResume()
     Bench bench(1);
     bench.switchFurnace();
     for (int i = 0; i < 5; ++i)
-        bench.form->timer1Tick();
+        bench.form->heatingTick();
     QCOMPARE(bench.temperature(), QStringLiteral("45"));
 
     bench.switchFurnace();
@@ -238,7 +238,7 @@ void tst_DielExperiment::pauseAndResume()
     bench.switchFurnace();
     QVERIFY(bench.timer()->isEnabled() && bench.timer()->isActive());
     QCOMPARE(bench.timer()->interval(), 1000);
-    bench.form->timer1Tick();
+    bench.form->heatingTick();
     QCOMPARE(bench.temperature(), QStringLiteral("50"));
     QCOMPARE(bench.heatUntilStopped(), 12); // 50 to 110 as if never paused
     QCOMPARE(bench.temperature(), QStringLiteral("110"));
@@ -253,9 +253,9 @@ void tst_DielExperiment::readingFollowsOnlyWhileOn()
     Bench bench(0);
     bench.switchFurnace();
     for (int i = 0; i < 10; ++i)
-        bench.form->timer1Tick();
+        bench.form->heatingTick();
     QCOMPARE(bench.temperature(), QStringLiteral("100"));
-    QCOMPARE(bench.state.tcur, 100.0); // the model's temperature advances all the same
+    QCOMPARE(bench.state.modelTemperature, 100.0); // the model's temperature advances all the same
     QCOMPARE(bench.display(), QStringLiteral("  "));
     QCOMPARE(bench.random.drawn, 1); // only the load's
 
@@ -265,14 +265,14 @@ void tst_DielExperiment::readingFollowsOnlyWhileOn()
 
     // Each tick takes one reading, at the new temperature.
     for (int i = 1; i <= 4; ++i) {
-        bench.form->timer1Tick();
+        bench.form->heatingTick();
         QCOMPARE(bench.random.drawn, 2 + i);
     }
     QCOMPARE(bench.temperature(), QStringLiteral("120"));
     QCOMPARE(bench.display(), QStringLiteral("4.3 E+ 11"));
 
     bench.click("Image3");
-    bench.form->timer1Tick();
+    bench.form->heatingTick();
     QCOMPARE(bench.display(), QStringLiteral("  "));
     QCOMPARE(bench.random.drawn, 6);
 

@@ -266,10 +266,10 @@ void tst_DielForm::startState()
     QVERIFY(!text1->isEnabled());
     QVERIFY(text1->alignment() & Qt::AlignHCenter);
     QCOMPARE(text1->text(), QStringLiteral("стеатит"));
-    auto *text2 = bench.find<QLineEdit>(QStringLiteral("Text2"));
-    QVERIFY(!text2->isEnabled());
-    QVERIFY(!text2->hasFrame());
-    QVERIFY(text2->alignment() & Qt::AlignRight);
+    auto *temperatureText = bench.find<QLineEdit>(QStringLiteral("Text2"));
+    QVERIFY(!temperatureText->isEnabled());
+    QVERIFY(!temperatureText->hasFrame());
+    QVERIFY(temperatureText->alignment() & Qt::AlignRight);
 
     // Combo boxes, greyed for good; the area's box has a white ground.
     for (const char *name : {"Combo1", "Combo2"}) {
@@ -489,9 +489,9 @@ void tst_DielForm::fonts()
         const int width = QFontMetrics(label->font()).horizontalAdvance(QString::fromLatin1(f.widest));
         QVERIFY2(width <= label->width(), qPrintable(QStringLiteral("%1: %2 px in %3").arg(QString::fromLatin1(f.name)).arg(width).arg(label->width())));
     }
-    auto *text2 = bench.find<QLineEdit>(QStringLiteral("Text2"));
-    const int degrees = QFontMetrics(text2->font()).horizontalAdvance(QStringLiteral("500"));
-    QVERIFY2(degrees <= text2->width(), qPrintable(QString::number(degrees)));
+    auto *temperatureText = bench.find<QLineEdit>(QStringLiteral("Text2"));
+    const int degrees = QFontMetrics(temperatureText->font()).horizontalAdvance(QStringLiteral("500"));
+    QVERIFY2(degrees <= temperatureText->width(), qPrintable(QString::number(degrees)));
     QVERIFY(bench.find<QLabel>(QStringLiteral("Label2"))->alignment() & Qt::AlignRight);
 
     // The degree sign and the C in grey; the furnace switch with a black face.
@@ -512,7 +512,7 @@ void tst_DielForm::startupWindow()
     ScriptedRandom random;
     DielRunState state(random);
     ScriptedDialogs dialogs;
-    PasswordWindow password(dielStartup(), state, dialogs,
+    PasswordWindow password(dielPasswordLayout(), state, dialogs,
                             [&] { return std::make_unique<DielForm>(state, dialogs); });
     password.show();
     QVERIFY(QTest::qWaitForWindowExposed(&password));
@@ -547,7 +547,7 @@ void tst_DielForm::startupOpensTheBench()
     ScriptedRandom random;
     DielRunState state(random);
     ScriptedDialogs dialogs;
-    PasswordWindow password(dielStartup(), state, dialogs,
+    PasswordWindow password(dielPasswordLayout(), state, dialogs,
                             [&] { return std::make_unique<DielForm>(state, dialogs); });
     password.show();
     auto *entry = password.findChild<QLineEdit *>(QStringLiteral("Text1"));
@@ -559,7 +559,7 @@ void tst_DielForm::startupOpensTheBench()
 
     entry->setText(QStringLiteral("57"));
     QTest::keyClick(entry, Qt::Key_Return);
-    QCOMPARE(int(state.kodvar), 57);
+    QCOMPARE(int(state.variantCode), 57);
     QVERIFY(!password.isVisible());
     QWidget *bench = password.bench();
     QVERIFY(bench && bench->isVisible());

@@ -62,7 +62,7 @@ struct Bench : BenchDriver
 {
     explicit Bench(int code = 4)
     {
-        state.kodvar = qint16(code);
+        state.variantCode = qint16(code);
         form = std::make_unique<DielForm>(state, dialogs);
         window = form.get();
         form->show();
@@ -143,7 +143,7 @@ void tst_DielResults::recordHeaderWithTheInstrumentOff()
         // Latin T, o, C and R, Cyrillic "Ом", no blanks.
         QCOMPARE(bench.cell(0, 1), QStringLiteral("T,oC"));
         QCOMPARE(bench.cell(0, 2), QStringLiteral("R,Ом"));
-        QCOMPARE(bench.state.results.nrec(), 0);
+        QCOMPARE(bench.state.results.rowCount(), 0);
         QCOMPARE(bench.gridRows(), 2);
         QVERIFY(bench.cell(1, 0).isEmpty() && bench.cell(1, 1).isEmpty() && bench.cell(1, 2).isEmpty());
     }
@@ -162,8 +162,8 @@ void tst_DielResults::recordRows()
     QCOMPARE(int(bench.state.results.temperature(0)), 20);
     // The row holds what the display shows, not the 866 250 MOhm behind it.
     QVERIFY(bench.state.results.resistance(0) == 860000000000.0);
-    QVERIFY(bench.state.rcur == 866250 || bench.state.rcur == 866249); // or just short of it
-    QCOMPARE(bench.state.results.nrec(), 1);
+    QVERIFY(bench.state.currentReading == 866250 || bench.state.currentReading == 866249); // or just short of it
+    QCOMPARE(bench.state.results.rowCount(), 1);
     QCOMPARE(bench.gridRows(), 3);
     QVERIFY(bench.cell(2, 0).isEmpty() && bench.cell(2, 1).isEmpty() && bench.cell(2, 2).isEmpty());
 
@@ -182,7 +182,7 @@ void tst_DielResults::recordRows()
 
     bench.click("Image3"); // off: a click changes nothing at all
     bench.click("Command2");
-    QCOMPARE(bench.state.results.nrec(), 3);
+    QCOMPARE(bench.state.results.rowCount(), 3);
     QCOMPARE(bench.gridRows(), 5);
     QVERIFY(bench.cell(4, 0).isEmpty() && bench.cell(4, 2).isEmpty());
     QVERIFY(bench.dialogs.shown.isEmpty());
@@ -230,7 +230,7 @@ void tst_DielResults::fullTable()
         bench.click("Image2");
         for (int i = 0; i < 201; ++i)
             bench.click("Command2");
-        QCOMPARE(bench.state.results.nrec(), 201);
+        QCOMPARE(bench.state.results.rowCount(), 201);
         QCOMPARE(bench.cell(201, 0), QStringLiteral(" № 201"));
         QCOMPARE(bench.cell(201, 1), QStringLiteral("20"));
         QCOMPARE(bench.cell(201, 2), QStringLiteral("8.6E+11"));
@@ -239,7 +239,7 @@ void tst_DielResults::fullTable()
                 < bench.grid()->verticalHeader()->width());
 
         bench.click("Command2"); // the 202nd records nothing and leaves the grid as it is
-        QCOMPARE(bench.state.results.nrec(), 201);
+        QCOMPARE(bench.state.results.rowCount(), 201);
         QCOMPARE(bench.gridRows(), 203);
         QVERIFY(bench.cell(202, 0).isEmpty());
         QVERIFY(bench.dialogs.shown.isEmpty());
@@ -322,7 +322,7 @@ void tst_DielResults::guard()
     QCOMPARE(bench.dialogs.shown.first().buttons, Dialogs::Buttons::Ok);
     QCOMPARE(bench.dialogs.ends, 0);
     QCOMPARE(bench.dialogs.saveDialogs, 0);
-    QCOMPARE(bench.state.results.nrec(), 3);
+    QCOMPARE(bench.state.results.rowCount(), 3);
     QCOMPARE(bench.gridRows(), 5);
     QVERIFY(bench.form->isVisible());
 
@@ -406,7 +406,7 @@ void tst_DielResults::savePaths()
         QCOMPARE(bench.dialogs.ends, 0);
         QVERIFY(QDir(dir.path()).isEmpty());
         QVERIFY(bench.form->isVisible());
-        QCOMPARE(bench.state.results.nrec(), 2);
+        QCOMPARE(bench.state.results.rowCount(), 2);
         QCOMPARE(bench.gridRows(), 4);
         bench.dialogs.fileNames = {path};
         bench.save(action);
@@ -502,7 +502,7 @@ void tst_DielResults::unwritableName()
     QCOMPARE(warning.icon, Dialogs::Icon::Exclamation);
     QCOMPARE(bench.dialogs.ends, 0);
     QVERIFY(bench.form->isVisible());
-    QCOMPARE(bench.state.results.nrec(), 3);
+    QCOMPARE(bench.state.results.rowCount(), 3);
     QCOMPARE(bench.gridRows(), 5);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("folder")});
     QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
@@ -547,7 +547,7 @@ void tst_DielResults::samplePictureClicksChangeNothing()
             s << QString::number(bench.find(name)->isVisible());
         s << bench.temperature() << QString::number(bench.furnace()->isChecked())
           << QString::number(bench.timer()->isEnabled()) << QString::number(bench.timer()->isActive())
-          << QString::number(bench.timer()->interval()) << QString::number(bench.state.results.nrec())
+          << QString::number(bench.timer()->interval()) << QString::number(bench.state.results.rowCount())
           << QString::number(bench.gridRows()) << QString::number(bench.dialogs.shown.size())
           << QString::number(bench.dialogs.ends) << QString::number(bench.random.drawn);
         return s;
@@ -606,7 +606,7 @@ void tst_DielResults::helpWindow()
     bench.click("Command2");
     bench.switchFurnace();
     bench.tick();
-    QCOMPARE(bench.state.results.nrec(), 1);
+    QCOMPARE(bench.state.results.rowCount(), 1);
     QCOMPARE(bench.temperature(), QStringLiteral("25"));
 
     QPointer<QWidget> closed = help;

@@ -33,7 +33,7 @@ struct Run
     RunState state{WireForm::tableCapacity, random};
     ScriptedDialogs dialogs;
     int benchesMade = 0;
-    PasswordWindow password{wireStartup(), state, dialogs, [this] {
+    PasswordWindow password{wirePasswordLayout(), state, dialogs, [this] {
                                 ++benchesMade;
                                 return std::make_unique<WireForm>(state, dialogs);
                             }};
@@ -78,7 +78,7 @@ void tst_Password::layout()
 void tst_Password::accepted_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<int>("kodvar");
+    QTest::addColumn<int>("variantCode");
     QTest::newRow("lowest code")         << QStringLiteral("0")     << 0;
     QTest::newRow("highest code")        << QStringLiteral("99")    << 99;
     QTest::newRow("0.4 rounds down")     << QStringLiteral("0.4")   << 0;
@@ -99,12 +99,12 @@ void tst_Password::accepted_data()
 void tst_Password::accepted()
 {
     QFETCH(QString, entry);
-    QFETCH(int, kodvar);
+    QFETCH(int, variantCode);
     Run run;
     run.password.show();
     run.type(entry);
 
-    QCOMPARE(int(run.state.kodvar), kodvar);
+    QCOMPARE(int(run.state.variantCode), variantCode);
     QVERIFY(run.dialogs.shown.isEmpty());
     QCOMPARE(run.benchesMade, 1);
     QVERIFY(run.password.bench()->isVisible());
@@ -129,7 +129,7 @@ void tst_Password::rejected()
 {
     QFETCH(QString, entry);
     Run run;
-    run.state.kodvar = 0;
+    run.state.variantCode = 0;
     run.password.show();
     run.type(entry);
 
@@ -139,14 +139,14 @@ void tst_Password::rejected()
     QCOMPARE(box.caption, QStringLiteral("Внимание!"));
     QCOMPARE(box.icon, Dialogs::Icon::Exclamation);
     QCOMPARE(box.buttons, Dialogs::Buttons::Ok);
-    QCOMPARE(int(run.state.kodvar), 0);
+    QCOMPARE(int(run.state.variantCode), 0);
     QCOMPARE(run.benchesMade, 0);
     QVERIFY(run.password.isVisible());
     QVERIFY(run.entry()->text().isEmpty());
 
     // The student tries again, and a good code still opens the bench.
     run.type(QStringLiteral("7"));
-    QCOMPARE(int(run.state.kodvar), 7);
+    QCOMPARE(int(run.state.variantCode), 7);
     QCOMPARE(run.benchesMade, 1);
 }
 
@@ -156,7 +156,7 @@ void tst_Password::enterClicksReady()
     run.password.show();
     run.entry()->setText(QStringLiteral("37"));
     QTest::keyClick(run.entry(), Qt::Key_Return);
-    QCOMPARE(int(run.state.kodvar), 37);
+    QCOMPARE(int(run.state.variantCode), 37);
     QVERIFY(!run.password.isVisible());
 }
 

@@ -75,7 +75,7 @@ void tst_SmallScreen::windows()
 
     // The wire bench's start-up window fits both screens at its place.
     RunState wireRun(WireForm::tableCapacity, random);
-    PasswordWindow password(wireStartup(), wireRun, dialogs, [] { return nullptr; });
+    PasswordWindow password(wirePasswordLayout(), wireRun, dialogs, [] { return nullptr; });
     password.show();
     QVERIFY(QTest::qWaitForWindowExposed(&password));
     QCOMPARE(password.geometry().topLeft(), QPoint(308, 301));

@@ -46,7 +46,7 @@ struct Bench : BenchDriver
     explicit Bench(int code, RandomSource *generator = nullptr)
         : state(WireForm::tableCapacity, generator ? *generator : random)
     {
-        state.kodvar = qint16(code);
+        state.variantCode = qint16(code);
         form = std::make_unique<WireForm>(state, dialogs);
         window = form.get();
         form->show();
@@ -130,7 +130,7 @@ void tst_WireExperiment::ohmmeterOnAndOff()
     QVERIFY(bench.form->instrumentOn());
     QCOMPARE(bench.find<QLabel>("Label3")->text(), QStringLiteral("Ом"));
     QCOMPARE(bench.reading(), localNumber(QStringLiteral("6.10")));
-    QCOMPARE(bench.state.rcur, 6.0993630573248405);
+    QCOMPARE(bench.state.currentReading, 6.0993630573248405);
     QVERIFY(!bench.find("Tx1")->isEnabled());
     QVERIFY(!bench.find("Tx2")->isEnabled());
 
@@ -140,7 +140,7 @@ void tst_WireExperiment::ohmmeterOnAndOff()
     QVERIFY(!bench.form->instrumentOn());
     QVERIFY(bench.reading().isEmpty());
     QVERIFY(bench.find<QLabel>("Label3")->text().isEmpty());
-    QCOMPARE(bench.state.rcur, 6.0993630573248405); // the last reading stays
+    QCOMPARE(bench.state.currentReading, 6.0993630573248405); // the last reading stays
     QVERIFY(!bench.find("Tx1")->isEnabled());        // the dimensions stay locked
 
     bench.click("Image2"); // a fresh reading replaces it
@@ -167,7 +167,7 @@ void tst_WireExperiment::readingRangeOfCodeZero()
     Bench bench(0, &generator);
     QTest::mouseClick(bench.find<QAbstractButton>("Check1"), Qt::LeftButton);
     for (int i = 0; i < ticks; ++i)
-        bench.form->timer1Tick();
+        bench.form->heatingTick();
     // Many switch-ons, each drawing a fresh scatter; the extreme draws by script too.
     for (int i = 0; i < 200; ++i) {
         bench.click("Image2");
@@ -179,7 +179,7 @@ void tst_WireExperiment::readingRangeOfCodeZero()
     extremes.draws = {0.0, 1.0 - 1.0 / 16777216.0};
     Bench scripted(0, &extremes);
     for (int i = 0; i < ticks; ++i)
-        scripted.form->timer1Tick();
+        scripted.form->heatingTick();
     scripted.click("Image2");
     QCOMPARE(readingValue(scripted.reading()), low);
     scripted.click("Image3");
@@ -233,7 +233,7 @@ void tst_WireExperiment::heatingSchedule()
     QStringList shown;
     int ticks = 0;
     while (bench.timer()->isActive() && ticks < 1000) {
-        bench.form->timer1Tick();
+        bench.form->heatingTick();
         ++ticks;
         intervals.append(bench.timer()->interval());
         shown.append(bench.temperature());
@@ -261,18 +261,18 @@ void tst_WireExperiment::readingFollowsOnlyWhileOn()
     Bench bench(0);
     QTest::mouseClick(bench.find<QAbstractButton>("Check1"), Qt::LeftButton);
     for (int i = 0; i < 5; ++i)
-        bench.form->timer1Tick();
+        bench.form->heatingTick();
     QVERIFY(bench.reading().isEmpty());
     QCOMPARE(bench.random.drawn, 0);
     QCOMPARE(bench.temperature(), QStringLiteral("45"));
 
     bench.click("Image2"); // at the temperature shown now
-    QCOMPARE(bench.state.rcur, 6.099363057324841 * (1 + 0.0043 * 25));
+    QCOMPARE(bench.state.currentReading, 6.099363057324841 * (1 + 0.0043 * 25));
     QString previous = bench.reading();
     int ticks = 5;
     while (bench.timer()->isActive()) {
         bench.random.draws = {0.5};
-        bench.form->timer1Tick();
+        bench.form->heatingTick();
         ++ticks;
         QVERIFY2(bench.reading() != previous, qPrintable(bench.temperature()));
         previous = bench.reading();
@@ -288,14 +288,14 @@ void tst_WireExperiment::pauseAndResume()
     auto *check = bench.find<QAbstractButton>("Check1");
     QTest::mouseClick(check, Qt::LeftButton);
     while (bench.temperature() != QStringLiteral("150"))
-        bench.form->timer1Tick();
+        bench.form->heatingTick();
     QTest::mouseClick(check, Qt::LeftButton);
     QVERIFY(!bench.timer()->isActive());
     QCOMPARE(bench.temperature(), QStringLiteral("150"));
     QTest::mouseClick(check, Qt::LeftButton);
     QVERIFY(bench.timer()->isActive());
     QCOMPARE(bench.timer()->interval(), 1800); // the interval carries over the pause
-    bench.form->timer1Tick();
+    bench.form->heatingTick();
     QCOMPARE(bench.temperature(), QStringLiteral("155"));
 }
 

@@ -153,11 +153,11 @@ void tst_WireForm::startState()
     QCOMPARE(bench.find<QAbstractButton>(QStringLiteral("Command3"))->text(), QStringLiteral("график"));
     QCOMPARE(bench.find<QAbstractButton>(QStringLiteral("Command1"))->text(), QStringLiteral("сохранить"));
 
-    auto *text2 = bench.find<QLineEdit>(QStringLiteral("Text2"));
-    QCOMPARE(text2->text(), QStringLiteral("20"));
-    QVERIFY(!text2->isEnabled());
-    QVERIFY(!text2->hasFrame());
-    QVERIFY(text2->alignment() & Qt::AlignRight);
+    auto *temperatureText = bench.find<QLineEdit>(QStringLiteral("Text2"));
+    QCOMPARE(temperatureText->text(), QStringLiteral("20"));
+    QVERIFY(!temperatureText->isEnabled());
+    QVERIFY(!temperatureText->hasFrame());
+    QVERIFY(temperatureText->alignment() & Qt::AlignRight);
     for (const char *name : {"Tx1", "Tx2"}) {
         auto *box = bench.find<QLineEdit>(QString::fromLatin1(name));
         QVERIFY2(box->isReadOnly(), name);

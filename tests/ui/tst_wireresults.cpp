@@ -52,7 +52,7 @@ struct Bench : BenchDriver
 {
     explicit Bench(int code = 0)
     {
-        state.kodvar = qint16(code);
+        state.variantCode = qint16(code);
         form = std::make_unique<WireForm>(state, dialogs);
         window = form.get();
         form->show();
@@ -98,7 +98,7 @@ void tst_WireResults::recordHeaderWithTheOhmmeterOff()
         bench.click("Command2");
         QCOMPARE(bench.cell(0, 1), QStringLiteral("T, oC"));
         QCOMPARE(bench.cell(0, 2), QStringLiteral("R, Ом"));
-        QCOMPARE(bench.state.results.nrec(), 0);
+        QCOMPARE(bench.state.results.rowCount(), 0);
         QCOMPARE(bench.gridRows(), 2);
         QVERIFY(bench.cell(1, 0).isEmpty());
     }
@@ -115,7 +115,7 @@ void tst_WireResults::recordRows()
     QCOMPARE(bench.cell(1, 2), local(QStringLiteral("6.10")));
     QCOMPARE(int(bench.state.results.temperature(0)), 20);
     QCOMPARE(bench.state.results.resistance(0), 6.1);
-    QCOMPARE(bench.state.results.nrec(), 1);
+    QCOMPARE(bench.state.results.rowCount(), 1);
     QCOMPARE(bench.gridRows(), 3);
     QVERIFY(bench.cell(2, 0).isEmpty() && bench.cell(2, 1).isEmpty() && bench.cell(2, 2).isEmpty());
 
@@ -132,7 +132,7 @@ void tst_WireResults::recordRows()
 
     bench.click("Image3"); // off: a click changes nothing at all
     bench.click("Command2");
-    QCOMPARE(bench.state.results.nrec(), 3);
+    QCOMPARE(bench.state.results.rowCount(), 3);
     QCOMPARE(bench.gridRows(), 5);
     QVERIFY(bench.cell(4, 0).isEmpty());
     QVERIFY(bench.dialogs.shown.isEmpty());
@@ -155,7 +155,7 @@ void tst_WireResults::recordRounding()
     QFETCH(QString, cell);
     Bench bench;
     bench.click("Image2");
-    bench.state.rcur = reading;
+    bench.state.currentReading = reading;
     bench.click("Command2");
     QCOMPARE(bench.state.results.resistance(0), stored);
     QCOMPARE(bench.cell(1, 2), local(cell));
@@ -167,11 +167,11 @@ void tst_WireResults::fullTable()
     bench.click("Image2");
     for (int i = 0; i < 101; ++i)
         bench.click("Command2");
-    QCOMPARE(bench.state.results.nrec(), 101);
+    QCOMPARE(bench.state.results.rowCount(), 101);
     QCOMPARE(bench.cell(101, 0), QStringLiteral(" № 101"));
     QCOMPARE(bench.gridRows(), 103);
     bench.click("Command2"); // the 102nd records nothing and leaves the grid as it is
-    QCOMPARE(bench.state.results.nrec(), 101);
+    QCOMPARE(bench.state.results.rowCount(), 101);
     QCOMPARE(bench.gridRows(), 103);
     QVERIFY(bench.cell(102, 0).isEmpty());
     QVERIFY(bench.dialogs.shown.isEmpty());
@@ -254,7 +254,7 @@ void tst_WireResults::guard()
         QCOMPARE(bench.dialogs.shown.first().icon, Dialogs::Icon::Exclamation);
         QCOMPARE(bench.dialogs.ends, 0);
         QCOMPARE(bench.dialogs.saveDialogs, 0);
-        QCOMPARE(bench.state.results.nrec(), 3);
+        QCOMPARE(bench.state.results.rowCount(), 3);
         QVERIFY2(bench.form->isVisible(), action);
     }
 }
@@ -323,7 +323,7 @@ void tst_WireResults::saveButtonPaths()
         QVERIFY(bytes.contains(QByteArray(" 20 ") + QByteArray(10, ' ') + local(QStringLiteral("6.10")).toLatin1() + "\r\n"));
     } else {
         QVERIFY(bench.form->isVisible());
-        QCOMPARE(bench.state.results.nrec(), 2);
+        QCOMPARE(bench.state.results.rowCount(), 2);
     }
 }
 
@@ -359,7 +359,7 @@ void tst_WireResults::failedWriteKeepsEverything()
         QCOMPARE(bench.dialogs.shown.last().caption, QStringLiteral("Внимание!"));
         QCOMPARE(bench.dialogs.shown.last().icon, Dialogs::Icon::Exclamation);
         QCOMPARE(bench.dialogs.ends, 0);
-        QCOMPARE(bench.state.results.nrec(), 3);
+        QCOMPARE(bench.state.results.rowCount(), 3);
         QCOMPARE(bench.gridRows(), 5);
         QVERIFY(!bench.furnace()->isChecked());
 
@@ -433,7 +433,7 @@ void tst_WireResults::helpWindow()
     // The bench goes on working while the help is open.
     bench.click("Image2");
     bench.click("Command2");
-    QCOMPARE(bench.state.results.nrec(), 1);
+    QCOMPARE(bench.state.results.rowCount(), 1);
 
     QPointer<QWidget> closed = help;
     help->close(); // the close box destroys it

@@ -49,18 +49,18 @@ constexpr double largestDraw = 1 - 0x1p-24;
 
 void tst_DielMaterials::load_data()
 {
-    QTest::addColumn<int>("kodvar");
-    QTest::addColumn<QString>("t1");
-    QTest::addColumn<QString>("text2");
-    QTest::addColumn<QString>("combo1");
-    QTest::addColumn<QString>("combo2"); // with a point; the locale's separator replaces it
+    QTest::addColumn<int>("variantCode");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("temperatureText");
+    QTest::addColumn<QString>("areaText");
+    QTest::addColumn<QString>("thicknessText"); // with a point; the locale's separator replaces it
     QTest::addColumn<double>("area");
     QTest::addColumn<double>("thickness");
-    QTest::addColumn<int>("npt");
+    QTest::addColumn<int>("lastNode");
     QTest::addColumn<int>("tptLast");
     QTest::addColumn<double>("rptFirst");
     QTest::addColumn<double>("rptLast");
-    QTest::addColumn<int>("temk");
+    QTest::addColumn<int>("endTemperature");
 
     QTest::newRow("code 0, steatite, end at its last temperature")
         << 0  << QStringLiteral("стеатит")                 << QStringLiteral("50") << QStringLiteral("48")
@@ -87,58 +87,58 @@ void tst_DielMaterials::load_data()
 
 void tst_DielMaterials::load()
 {
-    QFETCH(int, kodvar);
-    QFETCH(QString, t1);
-    QFETCH(QString, text2);
-    QFETCH(QString, combo1);
-    QFETCH(QString, combo2);
+    QFETCH(int, variantCode);
+    QFETCH(QString, material);
+    QFETCH(QString, temperatureText);
+    QFETCH(QString, areaText);
+    QFETCH(QString, thicknessText);
     QFETCH(double, area);
     QFETCH(double, thickness);
-    QFETCH(int, npt);
+    QFETCH(int, lastNode);
     QFETCH(int, tptLast);
     QFETCH(double, rptFirst);
     QFETCH(double, rptLast);
-    QFETCH(int, temk);
-    combo2 = localNumber(combo2);
+    QFETCH(int, endTemperature);
+    thicknessText = localNumber(thicknessText);
 
     MaterialTable table;
-    const DielVariant variant = loadMaterial(kodvar, 1.0, table);
-    QCOMPARE(variant.t1, t1);
-    QCOMPARE(variant.tem0, table.tpt[0]);
-    QCOMPARE(int(variant.temk), temk);
-    QCOMPARE(variant.rd, kodvar % 7);
-    QCOMPARE(variant.rL, kodvar % 4);
+    const DielVariant variant = loadMaterial(variantCode, 1.0, table);
+    QCOMPARE(variant.material, material);
+    QCOMPARE(variant.startTemperature, table.temperatures[0]);
+    QCOMPARE(int(variant.endTemperature), endTemperature);
+    QCOMPARE(variant.areaIndex, variantCode % 7);
+    QCOMPARE(variant.thicknessIndex, variantCode % 4);
     QCOMPARE(variant.area, area);
     QCOMPARE(variant.thickness, thickness);
-    QCOMPARE(table.npt, npt);
-    QCOMPARE(int(table.tpt[table.npt]), tptLast);
-    QCOMPARE(table.rpt[0], rptFirst);
-    QCOMPARE(table.rpt[table.npt], rptLast);
+    QCOMPARE(table.lastNode, lastNode);
+    QCOMPARE(int(table.temperatures[table.lastNode]), tptLast);
+    QCOMPARE(table.resistivities[0], rptFirst);
+    QCOMPARE(table.resistivities[table.lastNode], rptLast);
 
-    const DielLoadTexts texts = loadTexts(variant);
-    QCOMPARE(texts.text1, t1);
-    QCOMPARE(texts.text2, text2);
-    QCOMPARE(texts.combo1, combo1);
-    QCOMPARE(texts.combo2, combo2);
+    const DielVariantTexts texts = variantTexts(variant);
+    QCOMPARE(texts.materialText, material);
+    QCOMPARE(texts.temperatureText, temperatureText);
+    QCOMPARE(texts.areaText, areaText);
+    QCOMPARE(texts.thicknessText, thicknessText);
     // The instrument reads the dimensions back from these texts.
-    QCOMPARE(readLocaleNumber(texts.combo1), area);
-    QCOMPARE(readLocaleNumber(texts.combo2), thickness);
+    QCOMPARE(readLocaleNumber(texts.areaText), area);
+    QCOMPARE(readLocaleNumber(texts.thicknessText), thickness);
 }
 
 void tst_DielMaterials::everyCodeADifferentSample()
 {
     std::set<std::tuple<QString, double, double>> samples;
-    for (int kodvar = 0; kodvar <= 99; ++kodvar) {
+    for (int variantCode = 0; variantCode <= 99; ++variantCode) {
         MaterialTable table;
-        const DielVariant v = loadMaterial(kodvar, 1.0, table);
-        QVERIFY2(samples.emplace(v.t1, v.area, v.thickness).second,
-                 qPrintable(QStringLiteral("code %1 repeats a sample").arg(kodvar)));
+        const DielVariant v = loadMaterial(variantCode, 1.0, table);
+        QVERIFY2(samples.emplace(v.material, v.area, v.thickness).second,
+                 qPrintable(QStringLiteral("code %1 repeats a sample").arg(variantCode)));
     }
 }
 
 void tst_DielMaterials::tableShape_data()
 {
-    QTest::addColumn<int>("kodvar");
+    QTest::addColumn<int>("variantCode");
     QTest::newRow("steatite")          << 0;
     QTest::newRow("paper laminate")    << 1;
     QTest::newRow("capacitor ceramic") << 2;
@@ -148,39 +148,39 @@ void tst_DielMaterials::tableShape_data()
 
 void tst_DielMaterials::tableShape()
 {
-    QFETCH(int, kodvar);
+    QFETCH(int, variantCode);
     // Whatever the table held before, the load leaves only the material in it.
     MaterialTable table;
-    table.npt = 20;
-    table.tpt.fill(7);
-    table.rpt.fill(7);
-    table.lnr.fill(7);
-    const DielVariant v = loadMaterial(kodvar, 1.5, table);
-    const int n = table.npt;
+    table.lastNode = 20;
+    table.temperatures.fill(7);
+    table.resistivities.fill(7);
+    table.logResistivities.fill(7);
+    const DielVariant v = loadMaterial(variantCode, 1.5, table);
+    const int n = table.lastNode;
 
     QVERIFY(n >= 2 && n <= 19); // the spline reads the entry after the last
     for (int i = 0; i <= n; ++i) {
-        QVERIFY2(table.tpt[i] % 5 == 0, qPrintable(QString::number(i)));
-        QVERIFY2(table.rpt[i] > 0, qPrintable(QString::number(i)));
+        QVERIFY2(table.temperatures[i] % 5 == 0, qPrintable(QString::number(i)));
+        QVERIFY2(table.resistivities[i] > 0, qPrintable(QString::number(i)));
         if (i > 0)
-            QVERIFY2(table.tpt[i] > table.tpt[i - 1], qPrintable(QString::number(i)));
+            QVERIFY2(table.temperatures[i] > table.temperatures[i - 1], qPrintable(QString::number(i)));
     }
     for (int i = n + 1; i <= 20; ++i) {
-        QCOMPARE(table.tpt[i], qint16(0));
-        QCOMPARE(table.rpt[i], 0.0);
-        QCOMPARE(table.lnr[i], 0.0);
+        QCOMPARE(table.temperatures[i], qint16(0));
+        QCOMPARE(table.resistivities[i], 0.0);
+        QCOMPARE(table.logResistivities[i], 0.0);
     }
-    // Heating in 5-degree steps from tem0 meets temk exactly and stays inside the table.
-    QCOMPARE(v.tem0, table.tpt[0]);
-    QVERIFY(v.tem0 < v.temk);
-    QVERIFY(v.temk <= table.tpt[n]);
-    QCOMPARE((v.temk - v.tem0) % 5, 0);
+    // Heating in 5-degree steps from startTemperature meets endTemperature exactly and stays inside the table.
+    QCOMPARE(v.startTemperature, table.temperatures[0]);
+    QVERIFY(v.startTemperature < v.endTemperature);
+    QVERIFY(v.endTemperature <= table.temperatures[n]);
+    QCOMPARE((v.endTemperature - v.startTemperature) % 5, 0);
 }
 
 void tst_DielMaterials::scaleFactor_data()
 {
     QTest::addColumn<double>("draw");
-    QTest::addColumn<double>("kk");
+    QTest::addColumn<double>("scale");
     QTest::newRow("smallest draw")     << 0.0         << 0.5;
     QTest::newRow("one draw doubled")  << 0.25        << 1.0;
     QTest::newRow("finest step")       << 0x1p-24     << 0.5 + 0x1p-23;
@@ -190,25 +190,25 @@ void tst_DielMaterials::scaleFactor_data()
 void tst_DielMaterials::scaleFactor()
 {
     QFETCH(double, draw);
-    QFETCH(double, kk);
-    QCOMPARE(::scaleFactor(draw), kk);
+    QFETCH(double, scale);
+    QCOMPARE(::scaleFactor(draw), scale);
     QVERIFY(::scaleFactor(draw) < 2.5);
 }
 
 void tst_DielMaterials::logarithms_data()
 {
-    QTest::addColumn<int>("kodvar");
-    QTest::addColumn<double>("kk");
-    QTest::addColumn<QStringList>("lnr"); // the first entries, to the digits shown
+    QTest::addColumn<int>("variantCode");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QStringList>("logResistivities"); // the first entries, to the digits shown
 
-    QTest::newRow("steatite, kk 1")
+    QTest::newRow("steatite, scale 1")
         << 0 << 1.0 << shownList("16.118096 11.695247 9.903488");
-    QTest::newRow("steatite, kk 0.5: ln 2 less")
+    QTest::newRow("steatite, scale 0.5: ln 2 less")
         << 0 << 0.5 << shownList("15.424948 11.002100 9.210340");
-    QTest::newRow("paper laminate, kk 1, whole table")
+    QTest::newRow("paper laminate, scale 1, whole table")
         << 1 << 1.0
         << shownList("9.210340 6.907755 6.214608 4.605170 3.912023 2.302585 1.252763 0.405465");
-    QTest::newRow("capacitor ceramic, kk 1, last entry 1.9")
+    QTest::newRow("capacitor ceramic, scale 1, last entry 1.9")
         << 2 << 1.0
         << shownList("14.508658 14.403297 13.815511 13.592367 12.506177 10.571317 8.699515 "
                      "7.438384 5.703782 4.941642 4.094345 2.995732 0.641854");
@@ -216,47 +216,47 @@ void tst_DielMaterials::logarithms_data()
 
 void tst_DielMaterials::logarithms()
 {
-    QFETCH(int, kodvar);
-    QFETCH(double, kk);
-    QFETCH(QStringList, lnr);
+    QFETCH(int, variantCode);
+    QFETCH(double, scale);
+    QFETCH(QStringList, logResistivities);
     MaterialTable table;
-    loadMaterial(kodvar, kk, table);
-    for (int i = 0; i < lnr.size(); ++i) {
-        QVERIFY2(matchesShown(table.lnr[i], lnr.at(i)),
-                 qPrintable(QStringLiteral("lnr(%1) = %2, expected %3")
-                                .arg(i).arg(table.lnr[i], 0, 'g', 10).arg(lnr.at(i))));
+    loadMaterial(variantCode, scale, table);
+    for (int i = 0; i < logResistivities.size(); ++i) {
+        QVERIFY2(matchesShown(table.logResistivities[i], logResistivities.at(i)),
+                 qPrintable(QStringLiteral("logResistivities(%1) = %2, expected %3")
+                                .arg(i).arg(table.logResistivities[i], 0, 'g', 10).arg(logResistivities.at(i))));
     }
 }
 
 void tst_DielMaterials::lnKkAddedToEveryEntry_data()
 {
-    QTest::addColumn<double>("kk");
-    QTest::newRow("smallest kk")     << 0.5;
-    QTest::newRow("kk 1.5")          << 1.5;
-    QTest::newRow("largest kk")      << 2.5 - 0x1p-23;
+    QTest::addColumn<double>("scale");
+    QTest::newRow("smallest scale")     << 0.5;
+    QTest::newRow("scale 1.5")          << 1.5;
+    QTest::newRow("largest scale")      << 2.5 - 0x1p-23;
 }
 
 void tst_DielMaterials::lnKkAddedToEveryEntry()
 {
-    QFETCH(double, kk);
-    for (int kodvar = 0; kodvar < 5; ++kodvar) {
+    QFETCH(double, scale);
+    for (int variantCode = 0; variantCode < 5; ++variantCode) {
         MaterialTable table;
-        loadMaterial(kodvar, kk, table);
-        for (int i = 0; i <= table.npt; ++i) {
+        loadMaterial(variantCode, scale, table);
+        for (int i = 0; i <= table.lastNode; ++i) {
             // Apart from rounding of the order of the largest logarithm, about 17.
-            const double shift = table.lnr[i] - std::log(table.rpt[i]);
-            QVERIFY2(std::abs(shift - std::log(kk)) < 1e-14,
+            const double shift = table.logResistivities[i] - std::log(table.resistivities[i]);
+            QVERIFY2(std::abs(shift - std::log(scale)) < 1e-14,
                      qPrintable(QStringLiteral("material %1, entry %2: shift %3")
-                                    .arg(kodvar).arg(i).arg(shift, 0, 'g', 17)));
+                                    .arg(variantCode).arg(i).arg(shift, 0, 'g', 17)));
         }
     }
 }
 
 void tst_DielMaterials::heatingSchedule_data()
 {
-    QTest::addColumn<int>("kodvar");
-    QTest::addColumn<int>("tem0");
-    QTest::addColumn<int>("temk");
+    QTest::addColumn<int>("variantCode");
+    QTest::addColumn<int>("startTemperature");
+    QTest::addColumn<int>("endTemperature");
     QTest::addColumn<int>("ticks");
     QTest::newRow("steatite")          << 0 << 50 << 500 << 90;
     QTest::newRow("paper laminate")    << 1 << 20 << 110 << 18;
@@ -267,38 +267,38 @@ void tst_DielMaterials::heatingSchedule_data()
 
 void tst_DielMaterials::heatingSchedule()
 {
-    QFETCH(int, kodvar);
-    QFETCH(int, tem0);
-    QFETCH(int, temk);
+    QFETCH(int, variantCode);
+    QFETCH(int, startTemperature);
+    QFETCH(int, endTemperature);
     QFETCH(int, ticks);
 
     MaterialTable table;
-    const DielVariant variant = loadMaterial(kodvar, 1.0, table);
-    QCOMPARE(int(variant.tem0), tem0);
-    QCOMPARE(int(variant.temk), temk);
+    const DielVariant variant = loadMaterial(variantCode, 1.0, table);
+    QCOMPARE(int(variant.startTemperature), startTemperature);
+    QCOMPARE(int(variant.endTemperature), endTemperature);
 
     // The switch kept set: one tick a second until the one that stops the furnace.
-    QString text2 = loadTexts(variant).text2;
+    QString temperatureText = variantTexts(variant).temperatureText;
     int count = 0;
     for (bool stopped = false; !stopped; ) {
         QVERIFY2(count < 200, "the furnace never stopped");
-        const DielTick tick = dielHeatingStep(text2, variant.temk);
+        const DielTick tick = dielHeatingStep(temperatureText, variant.endTemperature);
         ++count;
-        const int expected = tem0 + 5 * count;
-        QCOMPARE(tick.text2, QString::number(expected));
-        QCOMPARE(tick.tem, double(expected));
-        QCOMPARE(tick.tcur, double(expected));
+        const int expected = startTemperature + 5 * count;
+        QCOMPARE(tick.temperatureText, QString::number(expected));
+        QCOMPARE(tick.temperature, double(expected));
+        QCOMPARE(tick.modelTemperature, double(expected));
         stopped = tick.stop;
-        text2 = tick.text2;
+        temperatureText = tick.temperatureText;
     }
     QCOMPARE(count, ticks);
-    QCOMPARE(text2, QString::number(temk));
+    QCOMPARE(temperatureText, QString::number(endTemperature));
 }
 
 void tst_DielMaterials::heatingStop_data()
 {
-    QTest::addColumn<QString>("text2");
-    QTest::addColumn<int>("temk");
+    QTest::addColumn<QString>("temperatureText");
+    QTest::addColumn<int>("endTemperature");
     QTest::addColumn<QString>("next");
     QTest::addColumn<bool>("stop");
     QTest::newRow("first step from the start") << QStringLiteral("20")  << 110 << QStringLiteral("25")  << false;
@@ -310,13 +310,13 @@ void tst_DielMaterials::heatingStop_data()
 
 void tst_DielMaterials::heatingStop()
 {
-    QFETCH(QString, text2);
-    QFETCH(int, temk);
+    QFETCH(QString, temperatureText);
+    QFETCH(int, endTemperature);
     QFETCH(QString, next);
     QFETCH(bool, stop);
-    const DielTick tick = dielHeatingStep(text2, temk);
-    QCOMPARE(tick.text2, next);
-    QCOMPARE(tick.tem, next.toDouble());
+    const DielTick tick = dielHeatingStep(temperatureText, endTemperature);
+    QCOMPARE(tick.temperatureText, next);
+    QCOMPARE(tick.temperature, next.toDouble());
     QCOMPARE(tick.stop, stop);
 }
 

@@ -44,10 +44,10 @@ QByteArray mismatch(const char *what, double value, const QString &shown)
 #define VERIFY_SHOWN(what, value, shown) \
     QVERIFY2(matchesShown((value), (shown)), mismatch((what), (value), (shown)).constData())
 
-MaterialTable loaded(int kodvar, double kk)
+MaterialTable loaded(int variantCode, double scale)
 {
     MaterialTable table;
-    loadMaterial(kodvar, kk, table);
+    loadMaterial(variantCode, scale, table);
     return table;
 }
 
@@ -59,7 +59,7 @@ constexpr double e = 2.718281828459045;
 
 void tst_Spline::coefficients_data()
 {
-    // "гетинакс" with kk 1, node by node; the last two columns multiplied by 1000.
+    // "гетинакс" with scale 1, node by node; the last two columns multiplied by 1000.
     const auto s = [](const char *text) { return QString::fromLatin1(text); };
     QTest::addColumn<int>("i");
     QTest::addColumn<QString>("p");
@@ -87,17 +87,17 @@ void tst_Spline::coefficients()
     std::array<double, 21> pivot{};
     splineForward(table, work, pivot);
     VERIFY_SHOWN("p", pivot[i], p);
-    VERIFY_SHOWN("f", work.cspl[i], f);
-    VERIFY_SHOWN("1000 z", 1000 * work.rspl[i], z1000);
-    splineBack(table.npt, work);
-    VERIFY_SHOWN("1000 c", 1000 * work.cspl[i], c1000);
-    VERIFY_SHOWN("1000 z", 1000 * work.rspl[i], z1000);
+    VERIFY_SHOWN("f", work.coefficients[i], f);
+    VERIFY_SHOWN("1000 z", 1000 * work.rightSides[i], z1000);
+    splineBack(table.lastNode, work);
+    VERIFY_SHOWN("1000 c", 1000 * work.coefficients[i], c1000);
+    VERIFY_SHOWN("1000 z", 1000 * work.rightSides[i], z1000);
 
     // spline itself leaves the same coefficients behind.
     SplineWork called;
     spline(table, 30, called);
-    QCOMPARE(called.cspl, work.cspl);
-    QCOMPARE(called.rspl, work.rspl);
+    QCOMPARE(called.coefficients, work.coefficients);
+    QCOMPARE(called.rightSides, work.rightSides);
 }
 
 void tst_Spline::naturalEnds()
@@ -105,18 +105,18 @@ void tst_Spline::naturalEnds()
     const MaterialTable table = loaded(paperLaminate, 1.0);
     SplineWork work;
     spline(table, 30, work);
-    QCOMPARE(work.cspl[1], 0.0); // c(0)
-    QCOMPARE(work.cspl[8], 0.0); // c(7), the entry after the last node
-    QCOMPARE(work.rspl[1], 0.0); // z(0)
+    QCOMPARE(work.coefficients[1], 0.0); // c(0)
+    QCOMPARE(work.coefficients[8], 0.0); // c(7), the entry after the last node
+    QCOMPARE(work.rightSides[1], 0.0); // z(0)
 }
 
 void tst_Spline::values_data()
 {
-    QTest::addColumn<int>("kodvar");
-    QTest::addColumn<double>("kk");
-    QTest::addColumn<double>("tcur");
+    QTest::addColumn<int>("variantCode");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("modelTemperature");
     QTest::addColumn<QString>("s");   // the spline's value, before the latch
-    QTest::addColumn<QString>("rsp");
+    QTest::addColumn<QString>("resistivity");
 
     QTest::newRow("inner node, from the interval on its left")
         << paperLaminate << 1.0 << 35.0  << QStringLiteral("6.907755") << QStringLiteral("1000.000000");
@@ -124,7 +124,7 @@ void tst_Spline::values_data()
         << paperLaminate << 1.0 << 40.0  << QStringLiteral("6.214608") << QStringLiteral("500.000000");
     QTest::newRow("inside the first interval")
         << paperLaminate << 1.0 << 30.0  << QStringLiteral("7.657773") << QStringLiteral("2117.04");
-    QTest::newRow("kk adds ln kk")
+    QTest::newRow("scale adds ln scale")
         << paperLaminate << 2.0 << 30.0  << QStringLiteral("8.350921") << QStringLiteral("4234.08");
     QTest::newRow("first cubic below the table")
         << paperLaminate << 1.0 << 10.0  << QStringLiteral("10.76291") << QStringLiteral("47235.80");
@@ -138,42 +138,42 @@ void tst_Spline::values_data()
 
 void tst_Spline::values()
 {
-    QFETCH(int, kodvar);
-    QFETCH(double, kk);
-    QFETCH(double, tcur);
+    QFETCH(int, variantCode);
+    QFETCH(double, scale);
+    QFETCH(double, modelTemperature);
     QFETCH(QString, s);
-    QFETCH(QString, rsp);
+    QFETCH(QString, resistivity);
 
-    const MaterialTable table = loaded(kodvar, kk);
+    const MaterialTable table = loaded(variantCode, scale);
     SplineWork work;
-    spline(table, tcur, work);
-    VERIFY_SHOWN("rsp", work.rsp, rsp);
-    QCOMPARE(work.nlow, 0LL);
-    VERIFY_SHOWN("s", splineValue(table, work, tcur), s);
+    spline(table, modelTemperature, work);
+    VERIFY_SHOWN("resistivity", work.resistivity, resistivity);
+    QCOMPARE(work.latchedCalls, 0LL);
+    VERIFY_SHOWN("s", splineValue(table, work, modelTemperature), s);
 }
 
 void tst_Spline::startNodeExact_data()
 {
-    QTest::addColumn<int>("kodvar");
-    QTest::addColumn<double>("kk");
-    QTest::addColumn<double>("rsp");
+    QTest::addColumn<int>("variantCode");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("resistivity");
     QTest::newRow("paper laminate at 20 degrees")       << paperLaminate << 1.0 << 10000.0;
-    QTest::newRow("steatite at 50 degrees, kk 1.5")     << steatite      << 1.5 << 1.5e7;
-    QTest::newRow("capacitor ceramic, smallest kk")     << 2             << 0.5 << 1e6;
-    QTest::newRow("glass laminate, largest kk")         << 4             << 2.5 - 0x1p-23 << 99000 * (2.5 - 0x1p-23);
+    QTest::newRow("steatite at 50 degrees, scale 1.5")     << steatite      << 1.5 << 1.5e7;
+    QTest::newRow("capacitor ceramic, smallest scale")     << 2             << 0.5 << 1e6;
+    QTest::newRow("glass laminate, largest scale")         << 4             << 2.5 - 0x1p-23 << 99000 * (2.5 - 0x1p-23);
 }
 
 void tst_Spline::startNodeExact()
 {
-    // At the first node dx is 0: the value is lnr(0) itself, not a sum that only comes close.
-    QFETCH(int, kodvar);
-    QFETCH(double, kk);
-    QFETCH(double, rsp);
-    const MaterialTable table = loaded(kodvar, kk);
+    // At the first node dx is 0: the value is logResistivities(0) itself, not a sum that only comes close.
+    QFETCH(int, variantCode);
+    QFETCH(double, scale);
+    QFETCH(double, resistivity);
+    const MaterialTable table = loaded(variantCode, scale);
     SplineWork work;
-    spline(table, table.tpt[0], work);
-    QCOMPARE(splineValue(table, work, table.tpt[0]), table.lnr[0]);
-    QVERIFY2(std::abs(work.rsp - rsp) <= 1e-13 * rsp, mismatch("rsp", work.rsp, QString::number(rsp)).constData());
+    spline(table, table.temperatures[0], work);
+    QCOMPARE(splineValue(table, work, table.temperatures[0]), table.logResistivities[0]);
+    QVERIFY2(std::abs(work.resistivity - resistivity) <= 1e-13 * resistivity, mismatch("resistivity", work.resistivity, QString::number(resistivity)).constData());
 }
 
 void tst_Spline::workArraysStartAnew()
@@ -186,24 +186,24 @@ void tst_Spline::workArraysStartAnew()
     spline(table, 30, fresh);
 
     SplineWork stale;
-    stale.cspl.fill(123.0);
-    stale.rspl.fill(-45.0);
-    stale.cspl[table.npt + 1] = 0;
+    stale.coefficients.fill(123.0);
+    stale.rightSides.fill(-45.0);
+    stale.coefficients[table.lastNode + 1] = 0;
     spline(table, 30, stale);
-    QCOMPARE(stale.rsp, fresh.rsp);
+    QCOMPARE(stale.resistivity, fresh.resistivity);
 
     const MaterialTable other = loaded(paperLaminate, 2.0);
     SplineWork reused;
     spline(other, 60, reused);
     spline(table, 30, reused);
-    QCOMPARE(reused.rsp, fresh.rsp);
+    QCOMPARE(reused.resistivity, fresh.resistivity);
 }
 
 void tst_Spline::latchThreshold_data()
 {
     QTest::addColumn<double>("y0");
-    QTest::addColumn<long long>("nlow");
-    QTest::addColumn<QString>("rsp");
+    QTest::addColumn<long long>("latchedCalls");
+    QTest::addColumn<QString>("resistivity");
     QTest::newRow("exactly 1.5 stays")  << 1.5                        << 0LL << QStringLiteral("4.481689");
     QTest::newRow("just below 1.5 latches") << std::nextafter(1.5, 0.0) << 1LL << QStringLiteral("2.718282");
     QTest::newRow("far below latches")  << -3.0                       << 1LL << QStringLiteral("2.718282");
@@ -213,40 +213,40 @@ void tst_Spline::latchThreshold()
 {
     // A small table whose value at its first node is y0 exactly.
     QFETCH(double, y0);
-    QFETCH(long long, nlow);
-    QFETCH(QString, rsp);
+    QFETCH(long long, latchedCalls);
+    QFETCH(QString, resistivity);
     MaterialTable table;
-    table.npt = 2;
-    table.tpt = {0, 10, 20};
-    table.lnr = {y0, 3.0, 4.0};
+    table.lastNode = 2;
+    table.temperatures = {0, 10, 20};
+    table.logResistivities = {y0, 3.0, 4.0};
     SplineWork work;
     spline(table, 0, work);
-    QCOMPARE(work.nlow, nlow);
-    VERIFY_SHOWN("rsp", work.rsp, rsp);
+    QCOMPARE(work.latchedCalls, latchedCalls);
+    VERIFY_SHOWN("resistivity", work.resistivity, resistivity);
 }
 
 void tst_Spline::latchDuringHeating()
 {
-    // "гетинакс" with kk 1 and the instrument on from 20 degrees: the spline falls below 1.5
+    // "гетинакс" with scale 1 and the instrument on from 20 degrees: the spline falls below 1.5
     // between 90 and 95 degrees and rises no more than that before the end at 110.
     const MaterialTable table = loaded(paperLaminate, 1.0);
     SplineWork work;
-    for (int tcur = 20; tcur <= 90; tcur += 5) {
-        spline(table, tcur, work);
-        QCOMPARE(work.nlow, 0LL);
+    for (int modelTemperature = 20; modelTemperature <= 90; modelTemperature += 5) {
+        spline(table, modelTemperature, work);
+        QCOMPARE(work.latchedCalls, 0LL);
     }
-    VERIFY_SHOWN("rsp at 90", work.rsp, QStringLiteral("5.811433"));
+    VERIFY_SHOWN("resistivity at 90", work.resistivity, QStringLiteral("5.811433"));
 
     spline(table, 95, work);
     VERIFY_SHOWN("s at 95", splineValue(table, work, 95), QStringLiteral("1.499223"));
-    QCOMPARE(work.rsp, e);
-    QCOMPARE(work.nlow, 1LL);
+    QCOMPARE(work.resistivity, e);
+    QCOMPARE(work.latchedCalls, 1LL);
 
     long long expectedCount = 1;
-    for (int tcur = 100; tcur <= 110; tcur += 5) {
-        spline(table, tcur, work);
-        QCOMPARE(work.rsp, e);
-        QCOMPARE(work.nlow, ++expectedCount);
+    for (int modelTemperature = 100; modelTemperature <= 110; modelTemperature += 5) {
+        spline(table, modelTemperature, work);
+        QCOMPARE(work.resistivity, e);
+        QCOMPARE(work.latchedCalls, ++expectedCount);
     }
     // Without the latch 100 degrees would give the table's 3.5.
     VERIFY_SHOWN("s at 100", splineValue(table, work, 100), QStringLiteral("1.252763"));
@@ -257,55 +257,55 @@ void tst_Spline::latchStaysForTheRun()
     const MaterialTable table = loaded(paperLaminate, 1.0);
     SplineWork work;
     spline(table, 95, work);
-    QCOMPARE(work.nlow, 1LL);
-    for (double tcur : {20.0, 30.0, 10.0, 120.0}) {
-        spline(table, tcur, work);
-        QCOMPARE(work.rsp, e);
+    QCOMPARE(work.latchedCalls, 1LL);
+    for (double modelTemperature : {20.0, 30.0, 10.0, 120.0}) {
+        spline(table, modelTemperature, work);
+        QCOMPARE(work.resistivity, e);
     }
-    QCOMPARE(work.nlow, 5LL);
+    QCOMPARE(work.latchedCalls, 5LL);
 }
 
 void tst_Spline::latchCounterHeldAtItsMaximum()
 {
     const MaterialTable table = loaded(paperLaminate, 1.0);
     SplineWork work;
-    work.nlow = std::numeric_limits<long long>::max();
+    work.latchedCalls = std::numeric_limits<long long>::max();
     spline(table, 20, work);
-    QCOMPARE(work.rsp, e);
-    QCOMPARE(work.nlow, std::numeric_limits<long long>::max());
+    QCOMPARE(work.resistivity, e);
+    QCOMPARE(work.latchedCalls, std::numeric_limits<long long>::max());
 }
 
 void tst_Spline::heatingMinimum_data()
 {
-    // The lowest value over the heating range, tem0 to temk in steps of 5 degrees.
-    QTest::addColumn<int>("kodvar");
-    QTest::addColumn<double>("kk");
+    // The lowest value over the heating range, startTemperature to endTemperature in steps of 5 degrees.
+    QTest::addColumn<int>("variantCode");
+    QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("minimum");
     QTest::addColumn<int>("at");
-    QTest::newRow("paper laminate, kk 1")          << 1 << 1.0 << QStringLiteral("0.8097475") << 110;
-    QTest::newRow("capacitor ceramic, kk 1")       << 2 << 1.0 << QStringLiteral("1.038578")  << 210;
-    QTest::newRow("steatite, smallest kk")         << 0 << 0.5 << QStringLiteral("4.248495")  << 500;
-    QTest::newRow("mica, smallest kk")             << 3 << 0.5 << QStringLiteral("7.824046")  << 450;
-    QTest::newRow("glass laminate, smallest kk")   << 4 << 0.5 << QStringLiteral("1.609438")  << 250;
+    QTest::newRow("paper laminate, scale 1")          << 1 << 1.0 << QStringLiteral("0.8097475") << 110;
+    QTest::newRow("capacitor ceramic, scale 1")       << 2 << 1.0 << QStringLiteral("1.038578")  << 210;
+    QTest::newRow("steatite, smallest scale")         << 0 << 0.5 << QStringLiteral("4.248495")  << 500;
+    QTest::newRow("mica, smallest scale")             << 3 << 0.5 << QStringLiteral("7.824046")  << 450;
+    QTest::newRow("glass laminate, smallest scale")   << 4 << 0.5 << QStringLiteral("1.609438")  << 250;
 }
 
 void tst_Spline::heatingMinimum()
 {
-    QFETCH(int, kodvar);
-    QFETCH(double, kk);
+    QFETCH(int, variantCode);
+    QFETCH(double, scale);
     QFETCH(QString, minimum);
     QFETCH(int, at);
     MaterialTable table;
-    const DielVariant variant = loadMaterial(kodvar, kk, table);
+    const DielVariant variant = loadMaterial(variantCode, scale, table);
     SplineWork work;
-    spline(table, variant.tem0, work);
+    spline(table, variant.startTemperature, work);
     double lowest = std::numeric_limits<double>::infinity();
     int lowestAt = 0;
-    for (int tcur = variant.tem0; tcur <= variant.temk; tcur += 5) {
-        const double s = splineValue(table, work, tcur);
+    for (int modelTemperature = variant.startTemperature; modelTemperature <= variant.endTemperature; modelTemperature += 5) {
+        const double s = splineValue(table, work, modelTemperature);
         if (s < lowest) {
             lowest = s;
-            lowestAt = tcur;
+            lowestAt = modelTemperature;
         }
     }
     VERIFY_SHOWN("lowest s", lowest, minimum);
@@ -314,34 +314,34 @@ void tst_Spline::heatingMinimum()
 
 void tst_Spline::latchOverHeating_data()
 {
-    // The two materials that can latch, on either side of their kk thresholds (1.994219 and
-    // 1.586328), and the smallest kk for the three that never do.
-    QTest::addColumn<int>("kodvar");
-    QTest::addColumn<double>("kk");
+    // The two materials that can latch, on either side of their scale thresholds (1.994219 and
+    // 1.586328), and the smallest scale for the three that never do.
+    QTest::addColumn<int>("variantCode");
+    QTest::addColumn<double>("scale");
     QTest::addColumn<int>("latchesAt"); // 0: not in the heating range
-    QTest::newRow("paper laminate, kk just below its threshold")    << 1 << 1.9942 << 110;
-    QTest::newRow("paper laminate, kk just above its threshold")    << 1 << 1.9943 << 0;
-    QTest::newRow("capacitor ceramic, kk just below its threshold") << 2 << 1.5863 << 210;
-    QTest::newRow("capacitor ceramic, kk just above its threshold") << 2 << 1.5864 << 0;
-    QTest::newRow("capacitor ceramic, kk 1")                        << 2 << 1.0    << 205;
-    QTest::newRow("steatite, smallest kk")                          << 0 << 0.5    << 0;
-    QTest::newRow("mica, smallest kk")                              << 3 << 0.5    << 0;
-    QTest::newRow("glass laminate, smallest kk")                    << 4 << 0.5    << 0;
+    QTest::newRow("paper laminate, scale just below its threshold")    << 1 << 1.9942 << 110;
+    QTest::newRow("paper laminate, scale just above its threshold")    << 1 << 1.9943 << 0;
+    QTest::newRow("capacitor ceramic, scale just below its threshold") << 2 << 1.5863 << 210;
+    QTest::newRow("capacitor ceramic, scale just above its threshold") << 2 << 1.5864 << 0;
+    QTest::newRow("capacitor ceramic, scale 1")                        << 2 << 1.0    << 205;
+    QTest::newRow("steatite, smallest scale")                          << 0 << 0.5    << 0;
+    QTest::newRow("mica, smallest scale")                              << 3 << 0.5    << 0;
+    QTest::newRow("glass laminate, smallest scale")                    << 4 << 0.5    << 0;
 }
 
 void tst_Spline::latchOverHeating()
 {
-    QFETCH(int, kodvar);
-    QFETCH(double, kk);
+    QFETCH(int, variantCode);
+    QFETCH(double, scale);
     QFETCH(int, latchesAt);
     MaterialTable table;
-    const DielVariant variant = loadMaterial(kodvar, kk, table);
+    const DielVariant variant = loadMaterial(variantCode, scale, table);
     SplineWork work;
     int firstLatched = 0;
-    for (int tcur = variant.tem0; tcur <= variant.temk; tcur += 5) {
-        spline(table, tcur, work);
-        if (work.nlow > 0 && firstLatched == 0)
-            firstLatched = tcur;
+    for (int modelTemperature = variant.startTemperature; modelTemperature <= variant.endTemperature; modelTemperature += 5) {
+        spline(table, modelTemperature, work);
+        if (work.latchedCalls > 0 && firstLatched == 0)
+            firstLatched = modelTemperature;
     }
     QCOMPARE(firstLatched, latchesAt);
 }

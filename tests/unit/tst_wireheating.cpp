@@ -19,21 +19,21 @@ private Q_SLOTS:
 
 void tst_WireHeating::fullSchedule()
 {
-    // Switched on at 20 degrees before anything read Text2, so tem is still 0.
-    QString text2 = QStringLiteral("20");
-    qint16 tem = 0;
+    // Switched on at 20 degrees before anything read Text2, so temperature is still 0.
+    QString temperatureText = QStringLiteral("20");
+    qint16 temperature = 0;
     int interval = 1500;
     int elapsed = interval; // the first tick, one interval after switch-on
     QStringList shown;
     QList<int> times; // ms after switch-on at which each temperature appears
     int ticks = 0;
     for (bool running = true; running; ) {
-        const WireTick tick = wireHeatingStep(text2, tem, interval);
+        const WireTick tick = wireHeatingStep(temperatureText, temperature, interval);
         ++ticks;
-        text2 = tick.text2;
-        tem = tick.tem;
+        temperatureText = tick.temperatureText;
+        temperature = tick.temperature;
         interval = tick.interval;
-        shown.append(text2);
+        shown.append(temperatureText);
         times.append(elapsed);
         running = !tick.stop;
         elapsed += interval;
@@ -42,7 +42,7 @@ void tst_WireHeating::fullSchedule()
     QCOMPARE(ticks, 40);
     QCOMPARE(shown.first(), QStringLiteral("25"));
     QCOMPARE(shown.last(), QStringLiteral("220"));
-    QCOMPARE(int(tem), 220);
+    QCOMPARE(int(temperature), 220);
     QCOMPARE(interval, 2500);
     QCOMPARE(times.at(shown.indexOf(QStringLiteral("105"))), 25500);
     QCOMPARE(times.at(shown.indexOf(QStringLiteral("155"))), 43200);
@@ -75,34 +75,34 @@ void tst_WireHeating::tickAtEachThreshold()
     const WireTick tick = wireHeatingStep(QString::number(before), qint16(before), current);
     QCOMPARE(tick.interval, interval);
     QCOMPARE(tick.stop, stop);
-    QCOMPARE(tick.text2, QString::number(before + 5));
-    QCOMPARE(int(tick.tem), before + 5);
+    QCOMPARE(tick.temperatureText, QString::number(before + 5));
+    QCOMPARE(int(tick.temperature), before + 5);
 }
 
 void tst_WireHeating::oneMoreStepAfterTheStop()
 {
-    QString text2 = QStringLiteral("220");
-    qint16 tem = 220;
+    QString temperatureText = QStringLiteral("220");
+    qint16 temperature = 220;
     for (int expected : {225, 230, 235}) {
-        const WireTick tick = wireHeatingStep(text2, tem, 2500);
+        const WireTick tick = wireHeatingStep(temperatureText, temperature, 2500);
         QVERIFY(tick.stop);
         QCOMPARE(tick.interval, 2500);
-        QCOMPARE(tick.text2, QString::number(expected));
-        text2 = tick.text2;
-        tem = tick.tem;
+        QCOMPARE(tick.temperatureText, QString::number(expected));
+        temperatureText = tick.temperatureText;
+        temperature = tick.temperature;
     }
 }
 
 void tst_WireHeating::topOfTheSixteenBitRange()
 {
     // Thousands of renewed switch-ons later: the temperature stops at the last step a 16-bit
-    // tem can hold, and what is shown and what is read back never part.
+    // temperature can hold, and what is shown and what is read back never part.
     WireTick tick = wireHeatingStep(QStringLiteral("32760"), 32760, 2500);
-    QCOMPARE(tick.text2, QStringLiteral("32765"));
-    QCOMPARE(int(tick.tem), 32765);
-    tick = wireHeatingStep(tick.text2, tick.tem, 2500);
-    QCOMPARE(tick.text2, QStringLiteral("32765"));
-    QCOMPARE(int(tick.tem), 32765);
+    QCOMPARE(tick.temperatureText, QStringLiteral("32765"));
+    QCOMPARE(int(tick.temperature), 32765);
+    tick = wireHeatingStep(tick.temperatureText, tick.temperature, 2500);
+    QCOMPARE(tick.temperatureText, QStringLiteral("32765"));
+    QCOMPARE(int(tick.temperature), 32765);
     QVERIFY(tick.stop);
 }
 

@@ -23,7 +23,7 @@ private Q_SLOTS:
 
 void tst_WireModel::variants_data()
 {
-    QTest::addColumn<int>("kodvar");
+    QTest::addColumn<int>("variantCode");
     QTest::addColumn<QString>("metal");
     QTest::addColumn<double>("diameter");
     QTest::addColumn<int>("length");
@@ -38,12 +38,12 @@ void tst_WireModel::variants_data()
 
 void tst_WireModel::variants()
 {
-    QFETCH(int, kodvar);
+    QFETCH(int, variantCode);
     QFETCH(QString, metal);
     QFETCH(double, diameter);
     QFETCH(int, length);
-    const WireVariant v = wireVariant(kodvar);
-    QCOMPARE(v.t0, metal);
+    const WireVariant v = wireVariant(variantCode);
+    QCOMPARE(v.metal, metal);
     QCOMPARE(v.diameter, diameter);
     QCOMPARE(v.length, length);
 }
@@ -53,15 +53,15 @@ void tst_WireModel::everyCodeADifferentSample()
     QSet<QString> samples;
     for (int code = 0; code <= 99; ++code) {
         const WireVariant v = wireVariant(code);
-        samples.insert(v.t0 + u'/' + QString::number(v.diameter) + u'/' + QString::number(v.length));
+        samples.insert(v.metal + u'/' + QString::number(v.diameter) + u'/' + QString::number(v.length));
     }
     QCOMPARE(samples.size(), 100);
 }
 
 void tst_WireModel::resistance_data()
 {
-    QTest::addColumn<int>("kodvar");
-    QTest::addColumn<int>("tem");
+    QTest::addColumn<int>("variantCode");
+    QTest::addColumn<int>("temperature");
     QTest::addColumn<double>("u");
     QTest::addColumn<double>("ohms");
     const double top = 1.0 - 1.0 / 16777216.0; // the largest draw
@@ -79,12 +79,12 @@ void tst_WireModel::resistance_data()
 
 void tst_WireModel::resistance()
 {
-    QFETCH(int, kodvar);
-    QFETCH(int, tem);
+    QFETCH(int, variantCode);
+    QFETCH(int, temperature);
     QFETCH(double, u);
     QFETCH(double, ohms);
-    const WireVariant v = wireVariant(kodvar);
-    const double r = wireResistance(v.r0, v.a0, v.length, v.diameter, qint16(tem), u);
+    const WireVariant v = wireVariant(variantCode);
+    const double r = wireResistance(v.resistivity, v.temperatureCoefficient, v.length, v.diameter, qint16(temperature), u);
     QVERIFY2(std::abs(r - ohms) <= ohms * 5e-7, qPrintable(QString::number(r, 'g', 10)));
 }
 
@@ -92,21 +92,21 @@ void tst_WireModel::scatterStaysWithinItsBand()
 {
     // Copper rises by 0.026227 ohm per degree; constantan falls slightly as it heats.
     const WireVariant copper = wireVariant(0);
-    const double slope = wireResistance(copper.r0, copper.a0, 70, 0.05, 21, 0.5)
-            - wireResistance(copper.r0, copper.a0, 70, 0.05, 20, 0.5);
+    const double slope = wireResistance(copper.resistivity, copper.temperatureCoefficient, 70, 0.05, 21, 0.5)
+            - wireResistance(copper.resistivity, copper.temperatureCoefficient, 70, 0.05, 20, 0.5);
     QVERIFY(std::abs(slope - 0.026227) < 1e-6);
     const WireVariant constantan = wireVariant(58);
-    QVERIFY(wireResistance(constantan.r0, constantan.a0, 150, 0.1, 220, 0.5)
-            < wireResistance(constantan.r0, constantan.a0, 150, 0.1, 20, 0.5));
+    QVERIFY(wireResistance(constantan.resistivity, constantan.temperatureCoefficient, 150, 0.1, 220, 0.5)
+            < wireResistance(constantan.resistivity, constantan.temperatureCoefficient, 150, 0.1, 20, 0.5));
 
     for (int code = 0; code <= 99; ++code) {
         const WireVariant v = wireVariant(code);
-        const double r20 = 40000 * v.r0 * v.length / (3.14 * v.diameter * v.diameter);
-        for (int tem : {20, 120, 220}) {
-            const double centre = r20 * (1 + v.a0 * (tem - 20));
+        const double r20 = 40000 * v.resistivity * v.length / (3.14 * v.diameter * v.diameter);
+        for (int temperature : {20, 120, 220}) {
+            const double centre = r20 * (1 + v.temperatureCoefficient * (temperature - 20));
             for (double u : {0.0, 0.25, 0.999}) {
-                const double r = wireResistance(v.r0, v.a0, v.length, v.diameter, qint16(tem), u);
-                QVERIFY(std::abs(r - centre) <= 1.5 * r20 * std::abs(v.a0) + 1e-12 * r20);
+                const double r = wireResistance(v.resistivity, v.temperatureCoefficient, v.length, v.diameter, qint16(temperature), u);
+                QVERIFY(std::abs(r - centre) <= 1.5 * r20 * std::abs(v.temperatureCoefficient) + 1e-12 * r20);
             }
         }
     }

@@ -5,21 +5,21 @@
 
 #include <limits>
 
-WireTick wireHeatingStep(const QString &text2, qint16 tem, int interval)
+WireTick wireHeatingStep(const QString &temperatureText, qint16 temperature, int interval)
 {
-    WireTick tick{interval, false, text2, tem};
-    if (tem > 100)
+    WireTick tick{interval, false, temperatureText, temperature};
+    if (temperature > 100)
         tick.interval = 1800;
-    if (tem > 150)
+    if (temperature > 150)
         tick.interval = 2000;
-    if (tem > 200)
+    if (temperature > 200)
         tick.interval = 2500;
-    if (tem > 210)
+    if (temperature > 210)
         tick.stop = true;
 
-    const double next = readLocaleNumber(text2) + 5;
+    const double next = readLocaleNumber(temperatureText) + 5;
     if (next <= std::numeric_limits<qint16>::max())
-        tick.text2 = shortestText(next);
-    tick.tem = toInt16(readLocaleNumber(tick.text2));
+        tick.temperatureText = shortestText(next);
+    tick.temperature = toInt16(readLocaleNumber(tick.temperatureText));
     return tick;
 }

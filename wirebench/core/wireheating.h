@@ -11,10 +11,11 @@ struct WireTick
 {
     int interval;   // ms, the period from this tick on (the current one when no test holds)
     bool stop;      // disable the timer: the furnace has done its schedule
-    QString text2;  // the temperature shown after the step
-    qint16 tem;     // and as the 16-bit temperature read back from it
+    QString temperatureText; // the temperature shown after the step
+    qint16 temperature;      // and as the 16-bit temperature read back from it
 };
 
-// text2 is the temperature shown, tem the one last read from it, interval the timer's current
-// period. The temperature never passes what a 16-bit tem holds: at the top it stays put.
-WireTick wireHeatingStep(const QString &text2, qint16 tem, int interval);
+// temperatureText is the temperature shown, temperature the one last read from it, interval the
+// timer's current period. The temperature never passes what 16 bits hold: at the top it stays
+// put.
+WireTick wireHeatingStep(const QString &temperatureText, qint16 temperature, int interval);

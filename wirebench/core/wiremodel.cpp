@@ -7,8 +7,8 @@ namespace {
 struct Metal
 {
     const char16_t *name;
-    double r0;
-    double a0;
+    double resistivity;
+    double temperatureCoefficient;
 };
 
 // The bench's own values, used as they are even where a handbook differs.
@@ -25,19 +25,20 @@ const int lengths[] = {70, 100, 150, 180};                          // cm
 
 } // namespace
 
-WireVariant wireVariant(int kodvar)
+WireVariant wireVariant(int variantCode)
 {
-    require(kodvar >= 0 && kodvar <= 99, "wireVariant: the variant code must be 0 to 99");
-    const Metal &metal = metals[kodvar % 5];
-    return {QString::fromUtf16(metal.name), metal.r0, metal.a0, diameters[kodvar % 7],
-            lengths[kodvar % 4]};
+    require(variantCode >= 0 && variantCode <= 99, "wireVariant: the variant code must be 0 to 99");
+    const Metal &metal = metals[variantCode % 5];
+    return {QString::fromUtf16(metal.name), metal.resistivity, metal.temperatureCoefficient,
+            diameters[variantCode % 7], lengths[variantCode % 4]};
 }
 
-double wireResistance(double r0, double a0, double dlina, double diam, qint16 tem, double u)
+double wireResistance(double resistivity, double temperatureCoefficient, double length,
+                      double diameter, qint16 temperature, double u)
 {
-    const double scattered = (u - 0.5) * 3 + tem;
+    const double scattered = (u - 0.5) * 3 + temperature;
     const double k = 1e4 * 4;
-    const double s = diam * diam * 3.14;
-    const double r20 = ((k * r0) * dlina) / s;
-    return r20 * (1 + a0 * (scattered - 20));
+    const double s = diameter * diameter * 3.14;
+    const double r20 = ((k * resistivity) * length) / s;
+    return r20 * (1 + temperatureCoefficient * (scattered - 20));
 }

@@ -14,15 +14,16 @@
 
 struct WireVariant
 {
-    QString t0;      // the metal's name; never shown to the student
-    double r0;       // resistivity, ohm*m
-    double a0;       // temperature coefficient of resistance, 1/degree Celsius
+    QString metal;                 // the metal's name; never shown to the student
+    double resistivity;            // ohm*m
+    double temperatureCoefficient; // of resistance, 1/degree Celsius
     double diameter; // mm
     int length;      // cm
 };
 
-// kodvar is the accepted code, 0 to 99; any other stops the program.
-WireVariant wireVariant(int kodvar);
+// variantCode is the accepted code, 0 to 99; any other stops the program.
+WireVariant wireVariant(int variantCode);
 
 // The resistance in ohms, in this order of operations; u is the run's next draw.
-double wireResistance(double r0, double a0, double dlina, double diam, qint16 tem, double u);
+double wireResistance(double resistivity, double temperatureCoefficient, double length,
+                      double diameter, qint16 temperature, double u);
