@@ -55,7 +55,7 @@ private Q_SLOTS:
 
 namespace {
 
-// Code 4: glass laminate from 20 degrees on 120 mm^2 and 0.7 mm. Every draw is 0.5, so kk is 1.5
+// Code 4: glass laminate from 20 degrees on 120 mm^2 and 0.7 mm. Every draw is 0.5, so scale is 1.5
 // and readings carry no scatter: at 20 degrees 99 000 * 1.5 * 1000 * 0.7 / 120 = 866 250 MOhm,
 // shown as 8.6 E+ 11.
 struct Bench : BenchDriver
