@@ -4,7 +4,7 @@
 #include "runstate.h"
 #include "spline.h"
 
-// The dielectric bench's run: the shell's state plus the material table, which the Load handler
+// The dielectric bench's run: the shell's state plus the material table, which loading the variant
 // fills once, and the spline's work arrays, latch and result.
 struct DielRunState : RunState
 {

@@ -1,7 +1,6 @@
 #include "wireform.h"
 
 #include "benchtimer.h"
-#include "dialogs.h"
 #include "look.h"
 #include "numberformat.h"
 #include "plotsurface.h"

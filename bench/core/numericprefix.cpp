@@ -1,7 +1,6 @@
 #include "numericprefix.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QStyle>
 
 PushCheck::PushCheck(QWidget *parent)
     : QAbstractButton(parent)
