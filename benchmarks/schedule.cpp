@@ -38,7 +38,7 @@ public:
     void end() override { QCoreApplication::exit(1); }
 };
 
-// The schedule as the benches document it, written out here rather than taken from their code:
+// The heating schedule the benches promise, written out here rather than taken from their code:
 // the first tick one interval after switch-on, then runs of ticks each followed by the same gap.
 struct Run
 {
