@@ -201,15 +201,15 @@ int main(int argc, char *argv[])
     }
     form->show();
 
-    auto *check1 = form->findChild<QAbstractButton *>(QStringLiteral("Check1"));
-    auto *timer1 = form->findChild<BenchTimer *>(QStringLiteral("Timer1"));
-    auto *temperatureText = form->findChild<QLineEdit *>(QStringLiteral("Text2"));
-    if (!check1 || !timer1 || !temperatureText) {
+    auto *furnaceSwitch = form->findChild<QAbstractButton *>(QStringLiteral("Check1"));
+    auto *heatingTimer = form->findChild<BenchTimer *>(QStringLiteral("Timer1"));
+    auto *temperatureBox = form->findChild<QLineEdit *>(QStringLiteral("Text2"));
+    if (!furnaceSwitch || !heatingTimer || !temperatureBox) {
         std::fprintf(stderr, "the bench window lacks Check1, Timer1 or Text2\n");
         return 2;
     }
-    if (temperatureText->text() != QString::number(schedule.startTemperature)) {
-        std::fprintf(stderr, "the furnace starts at %s, not at %d\n", qPrintable(temperatureText->text()),
+    if (temperatureBox->text() != QString::number(schedule.startTemperature)) {
+        std::fprintf(stderr, "the furnace starts at %s, not at %d\n", qPrintable(temperatureBox->text()),
                      schedule.startTemperature);
         return 2;
     }
@@ -218,15 +218,15 @@ int main(int argc, char *argv[])
     bool stopped = false;
     QElapsedTimer clock;
     auto *arrival = new ArrivalClock(&app, clock);
-    if (auto *inside = timer1->findChild<QTimer *>())
+    if (auto *inside = heatingTimer->findChild<QTimer *>())
         inside->installEventFilter(arrival);
     else
         std::fprintf(stderr, "Timer1 has no QTimer inside: the handler times are meaningless\n");
     // Connected after the window's own handler, so each entry is taken once the tick has shown
     // its temperature.
-    QObject::connect(timer1, &BenchTimer::timeout, &app, [&] {
-        ticks.push_back({arrival->last, clock.nsecsElapsed(), temperatureText->text()});
-        if (!timer1->isActive()) {
+    QObject::connect(heatingTimer, &BenchTimer::timeout, &app, [&] {
+        ticks.push_back({arrival->last, clock.nsecsElapsed(), temperatureBox->text()});
+        if (!heatingTimer->isActive()) {
             stopped = true;
             // Not quit(): that closes the windows first, and the bench refuses to close while
             // its furnace switch is set.
@@ -237,7 +237,7 @@ int main(int argc, char *argv[])
     // Switch on once the window has settled, so its first paint is not counted.
     QTimer::singleShot(500, form.get(), [&] {
         clock.start();
-        check1->click();
+        furnaceSwitch->click();
         // Give up well past the schedule's end if the furnace never stops.
         QTimer::singleShot(int(plannedEnd) + 5000, &app, [] { QCoreApplication::exit(0); });
     });

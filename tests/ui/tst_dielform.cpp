@@ -261,15 +261,15 @@ void tst_DielForm::startState()
     QCOMPARE(timer->interval(), 1000);
 
     // The material's name shows, centred and greyed; the temperature cannot be changed.
-    auto *text1 = bench.find<QLineEdit>(QStringLiteral("Text1"));
-    QVERIFY(text1->isVisible());
-    QVERIFY(!text1->isEnabled());
-    QVERIFY(text1->alignment() & Qt::AlignHCenter);
-    QCOMPARE(text1->text(), QStringLiteral("стеатит"));
-    auto *temperatureText = bench.find<QLineEdit>(QStringLiteral("Text2"));
-    QVERIFY(!temperatureText->isEnabled());
-    QVERIFY(!temperatureText->hasFrame());
-    QVERIFY(temperatureText->alignment() & Qt::AlignRight);
+    auto *materialBox = bench.find<QLineEdit>(QStringLiteral("Text1"));
+    QVERIFY(materialBox->isVisible());
+    QVERIFY(!materialBox->isEnabled());
+    QVERIFY(materialBox->alignment() & Qt::AlignHCenter);
+    QCOMPARE(materialBox->text(), QStringLiteral("стеатит"));
+    auto *temperatureBox = bench.find<QLineEdit>(QStringLiteral("Text2"));
+    QVERIFY(!temperatureBox->isEnabled());
+    QVERIFY(!temperatureBox->hasFrame());
+    QVERIFY(temperatureBox->alignment() & Qt::AlignRight);
 
     // Combo boxes, greyed for good; the area's box has a white ground.
     for (const char *name : {"Combo1", "Combo2"}) {
@@ -489,9 +489,9 @@ void tst_DielForm::fonts()
         const int width = QFontMetrics(label->font()).horizontalAdvance(QString::fromLatin1(f.widest));
         QVERIFY2(width <= label->width(), qPrintable(QStringLiteral("%1: %2 px in %3").arg(QString::fromLatin1(f.name)).arg(width).arg(label->width())));
     }
-    auto *temperatureText = bench.find<QLineEdit>(QStringLiteral("Text2"));
-    const int degrees = QFontMetrics(temperatureText->font()).horizontalAdvance(QStringLiteral("500"));
-    QVERIFY2(degrees <= temperatureText->width(), qPrintable(QString::number(degrees)));
+    auto *temperatureBox = bench.find<QLineEdit>(QStringLiteral("Text2"));
+    const int degrees = QFontMetrics(temperatureBox->font()).horizontalAdvance(QStringLiteral("500"));
+    QVERIFY2(degrees <= temperatureBox->width(), qPrintable(QString::number(degrees)));
     QVERIFY(bench.find<QLabel>(QStringLiteral("Label2"))->alignment() & Qt::AlignRight);
 
     // The degree sign and the C in grey; the furnace switch with a black face.

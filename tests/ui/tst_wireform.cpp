@@ -153,20 +153,20 @@ void tst_WireForm::startState()
     QCOMPARE(bench.find<QAbstractButton>(QStringLiteral("Command3"))->text(), QStringLiteral("график"));
     QCOMPARE(bench.find<QAbstractButton>(QStringLiteral("Command1"))->text(), QStringLiteral("сохранить"));
 
-    auto *temperatureText = bench.find<QLineEdit>(QStringLiteral("Text2"));
-    QCOMPARE(temperatureText->text(), QStringLiteral("20"));
-    QVERIFY(!temperatureText->isEnabled());
-    QVERIFY(!temperatureText->hasFrame());
-    QVERIFY(temperatureText->alignment() & Qt::AlignRight);
+    auto *temperatureBox = bench.find<QLineEdit>(QStringLiteral("Text2"));
+    QCOMPARE(temperatureBox->text(), QStringLiteral("20"));
+    QVERIFY(!temperatureBox->isEnabled());
+    QVERIFY(!temperatureBox->hasFrame());
+    QVERIFY(temperatureBox->alignment() & Qt::AlignRight);
     for (const char *name : {"Tx1", "Tx2"}) {
         auto *box = bench.find<QLineEdit>(QString::fromLatin1(name));
         QVERIFY2(box->isReadOnly(), name);
         QVERIFY2(box->isEnabled(), name);
     }
-    auto *text1 = bench.find<QLineEdit>(QStringLiteral("Text1"));
-    QVERIFY(!text1->isVisible());
-    QVERIFY(!text1->isEnabled());
-    QVERIFY(text1->alignment() & Qt::AlignHCenter);
+    auto *materialBox = bench.find<QLineEdit>(QStringLiteral("Text1"));
+    QVERIFY(!materialBox->isVisible());
+    QVERIFY(!materialBox->isEnabled());
+    QVERIFY(materialBox->alignment() & Qt::AlignHCenter);
 
     auto *timer = bench.find<BenchTimer>(QStringLiteral("Timer1"));
     QVERIFY(!timer->isEnabled());
@@ -301,13 +301,13 @@ void tst_WireForm::fonts()
 void tst_WireForm::resizingMovesNothing()
 {
     Bench bench;
-    QWidget *image1 = bench.find(QStringLiteral("Image1"));
+    QWidget *displayPanel = bench.find(QStringLiteral("Image1"));
     QWidget *picture = bench.find(QStringLiteral("Picture1"));
-    const QRect before1 = image1->geometry();
+    const QRect before1 = displayPanel->geometry();
     const QRect beforePicture = picture->geometry();
     bench.form.resize(300, 200);
     QTRY_COMPARE(bench.form.size(), QSize(300, 200));
-    QCOMPARE(image1->geometry(), before1);
+    QCOMPARE(displayPanel->geometry(), before1);
     QCOMPARE(picture->geometry(), beforePicture);
     bench.form.resize(1000, 900);
     QTRY_COMPARE(bench.form.size(), QSize(1000, 900));
