@@ -11,7 +11,7 @@ repeats=${1:-20}
 scripts/setup.sh --tests
 
 build="build-bench"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBENCH_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target wirebench dielbench floor schedule
 logs=$build/benchmark-logs
 rm -rf "$logs"
