@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 scripts/setup.sh --tests
 
 dir=build-test
-options=(-DBENCH_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# The benchmarks are built too, so that they keep compiling; they run only from benchmarks/run.sh.
+options=(-DBENCH_WERROR=ON -DBENCH_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 fresh=()
 if [ "${1:-}" = "--sanitize" ]; then
     dir=build-asan

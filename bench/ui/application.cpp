@@ -15,4 +15,7 @@ void setUpApplication(QApplication &app, const QLocale &locale)
     else
         delete translator;
     QApplication::setQuitOnLastWindowClosed(false);
+    // The installed desktop entry carries the program's name: the desktop matches the windows
+    // to it, and to its icon, by this.
+    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
 }
