@@ -57,6 +57,11 @@ BenchLayout dielLayout()
     layout.help.instructionsArea = QRect(120, 120, 14505, 5310);
     layout.help.closeName = "Command1";
     layout.help.closeButton = QRect(12840, 5640, 1695, 495);
+    // The menu's save is the save button's, but the resistances go out as plain whole numbers.
+    layout.menus = {"nafi1", QStringLiteral("File"), "nafi11", "nafiend",
+                    "nafi2", QStringLiteral("Help"),
+                    "nafi21", QStringLiteral("Справка"), "nafi22",
+                    numberItem, SaveStyle::AskFirst};
     layout.help.instructions = QStringLiteral(
         "<p>При запуске программы на экране отображается Ваш вариант задания: материал "
         "диэлектрика и его линейные размеры.</p>"
@@ -133,15 +138,6 @@ DielForm::DielForm(DielRunState &state, Dialogs &d)
                                     QStringLiteral("13"), QStringLiteral("14")});
     displayLabels.append(exponentLabel);
 
-    QMenu *fileMenu = addMenu("nafi1", QStringLiteral("File"));
-    // As the save button, but the resistances go out as plain whole numbers.
-    addItem(fileMenu, "nafi11", QStringLiteral("Сохранить результаты"),
-            [this] { saveResults(numberItem, SaveStyle::AskFirst); });
-    addItem(fileMenu, "nafiend", QStringLiteral("Выход"), [this] { exitProgram(); });
-    QMenu *helpMenu = addMenu("nafi2", QStringLiteral("Help"));
-    addItem(helpMenu, "nafi21", QStringLiteral("Справка"), [this] { showHelp(); });
-    addItem(helpMenu, "nafi22", QStringLiteral("О программе"), [this] { showAbout(); });
-
     // A click on the sample shows it again, which it always is already.
     connect(samplePicture, &ImageControl::clicked, samplePicture, &QWidget::show);
 
@@ -149,7 +145,9 @@ DielForm::DielForm(DielRunState &state, Dialogs &d)
     // instead of stepping from cell to cell.
     resultsView->setFocusPolicy(Qt::StrongFocus);
     resultsView->setTabKeyNavigation(false);
-    finishLayout({{}, {"Combo1", "Frame2", "Combo2", "Label5", "Label4"}, {"Frame3", "Line15", "Image10", "Label9"}},
+    finishLayout({{},
+                  {"Combo1", "Frame2", "Combo2", "Label5", "Label4"},
+                  {"Frame3", "Line15", "Image10", "Label9"}},
                  {saveButton, recordButton, resultsView, plotBox, plotButton, furnaceSwitch});
     setFixedSize(size());
 

@@ -45,6 +45,11 @@ BenchLayout wireLayout()
     layout.help.instructionsArea = QRect(120, 120, 14565, 5340);
     layout.help.closeName = "Command2";
     layout.help.closeButton = QRect(13680, 5760, 1095, 375);
+    // The menu's save asks nothing, and with nothing to save the bench goes on.
+    layout.menus = {"mnufile", QStringLiteral("Файл"), "mnusave", "mnuend",
+                    "mnuhelp", QStringLiteral("Помощь"),
+                    "mnuhelp1", QStringLiteral("Справка по работе"), "mnumy",
+                    fixed2Item, SaveStyle::AtOnce};
     layout.help.instructions = QStringLiteral(
         "<p>При запуске программы на экране отображается Ваш вариант задания: размеры "
         "металлической проволоки, материал которой пока неизвестен.</p>"
@@ -95,14 +100,6 @@ WireForm::WireForm(RunState &state, Dialogs &d)
     addLabel(dimensions, "Label5", QStringLiteral("Длина, см"), 360, 1080);
     lengthBox = dimensionBox(client(), "Tx2");
     place(lengthBox, 2160, 4440, 975, 315);
-
-    QMenu *fileMenu = addMenu("mnufile", QStringLiteral("Файл"));
-    addItem(fileMenu, "mnusave", QStringLiteral("Сохранить результаты"),
-            [this] { saveResults(fixed2Item, SaveStyle::AtOnce); });
-    addItem(fileMenu, "mnuend", QStringLiteral("Выход"), [this] { exitProgram(); });
-    QMenu *helpMenu = addMenu("mnuhelp", QStringLiteral("Помощь"));
-    addItem(helpMenu, "mnuhelp1", QStringLiteral("Справка по работе"), [this] { showHelp(); });
-    addItem(helpMenu, "mnumy", QStringLiteral("О программе"), [this] { showAbout(); });
 
     finishLayout({{"Tx2"}, {"Frame2", "Tx1", "Label5", "Label4"}, {}},
                  {saveButton, recordButton, plotBox, plotButton, furnaceSwitch, diameterBox, lengthBox});

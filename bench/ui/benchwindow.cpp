@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -226,6 +227,8 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
     for (QPushButton *button : {saveButton, recordButton, plotButton})
         button->setAutoDefault(false);
 
+    addMenus(layout.menus);
+
     applyPlaces(layout);
     sizeGridRows();
     look::fitWidest(readingLabel, layout.readingTexts);
@@ -426,11 +429,25 @@ QGroupBox *BenchWindow::addFrame(const char *n, const QString &caption, int left
     return frame;
 }
 
-QMenu *BenchWindow::addMenu(const char *n, const QString &title)
+void BenchWindow::addMenus(const MenuLayout &menus)
 {
-    QMenu *menu = menuBar()->addMenu(title);
-    menu->setObjectName(name(n));
-    return menu;
+    const auto addMenu = [this](const char *n, const QString &title) {
+        QMenu *menu = menuBar()->addMenu(title);
+        menu->setObjectName(name(n));
+        return menu;
+    };
+    const auto addItem = [this](QMenu *menu, const char *n, const QString &text, auto handler) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(name(n));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    QMenu *fileMenu = addMenu(menus.fileMenu, menus.fileTitle);
+    addItem(fileMenu, menus.saveItem, QStringLiteral("Сохранить результаты"),
+            [this, format = menus.saveFormat, style = menus.saveStyle] { saveResults(format, style); });
+    addItem(fileMenu, menus.exitItem, QStringLiteral("Выход"), [this] { exitProgram(); });
+    QMenu *helpMenu = addMenu(menus.helpMenu, menus.helpTitle);
+    addItem(helpMenu, menus.helpItem, menus.helpText, [this] { showHelp(); });
+    addItem(helpMenu, menus.aboutItem, QStringLiteral("О программе"), [this] { showAbout(); });
 }
 
 void BenchWindow::finishLayout(const OwnStacking &own, const std::vector<QWidget *> &tabChain)

@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPointer>
 
 #include <vector>
@@ -46,6 +45,28 @@ struct OwnStacking
     std::vector<const char *> belowButtons;       // and above the shell's drawn controls
 };
 
+enum class SaveStyle {
+    AskFirst, // nothing to save, or a "no" to the question, ends the program
+    AtOnce,   // no question; with nothing to save the bench goes on
+};
+
+// The menu bar: a file menu with the save and exit items, a help menu with the instructions and
+// the about box. The names are objectNames.
+struct MenuLayout
+{
+    const char *fileMenu = nullptr;
+    QString fileTitle;
+    const char *saveItem = nullptr;
+    const char *exitItem = nullptr;
+    const char *helpMenu = nullptr;
+    QString helpTitle;
+    const char *helpItem = nullptr;
+    QString helpText;
+    const char *aboutItem = nullptr;
+    ResistanceItem saveFormat; // how the menu's save writes each resistance
+    SaveStyle saveStyle = SaveStyle::AskFirst;
+};
+
 // What a program sets of the shell's bench window. Geometry left out keeps the shell's.
 struct BenchLayout
 {
@@ -68,6 +89,7 @@ struct BenchLayout
     QString resistanceHeader;
     QString aboutText;
     HelpLayout help;
+    MenuLayout menus;
     std::vector<Place> places;
     std::vector<LinePlace> lines;
 };
@@ -119,29 +141,14 @@ protected:
     // Whether an action that needs both switches off may go on; if not, the student is told.
     bool instrumentsOff();
 
-    enum class SaveStyle {
-        AskFirst, // the save button: nothing to save, or a "no", ends the program
-        AtOnce,   // no question; with nothing to save the bench goes on
-    };
-    // Saves the table, each resistance written by item: asks for a file and ends the program
-    // once it is written. Back to the bench, with nothing lost, when the dialog is cancelled or
-    // the file cannot be written.
-    void saveResults(const ResistanceItem &item, SaveStyle style);
-
-    void showHelp();
-    void showAbout();
-
     QWidget *client() const { return clientArea; }
     // Places a control of the program's own, in twips of its container.
     static void place(QWidget *control, int left, int top, int width, int height);
     QLabel *addLabel(QWidget *container, const char *name, const QString &text, int left, int top);
     QGroupBox *addFrame(const char *name, const QString &caption, int left, int top, int width,
                         int height);
-    QMenu *addMenu(const char *name, const QString &title);
-    template<typename Handler>
-    void addItem(QMenu *menu, const char *name, const QString &text, Handler handler);
 
-    // Called last by the program's window, once all controls and menus exist: the stacking, the
+    // Called last by the program's window, once all its controls exist: the stacking, the
     // Tab order (its first control takes the focus) and the window's size.
     void finishLayout(const OwnStacking &own, const std::vector<QWidget *> &tabChain);
 
@@ -170,7 +177,14 @@ private:
     void switchFurnace();
     void recordRow();
     void drawPlot();
+    // Saves the table, each resistance written by item: asks for a file and ends the program
+    // once it is written. Back to the bench, with nothing lost, when the dialog is cancelled or
+    // the file cannot be written.
+    void saveResults(const ResistanceItem &item, SaveStyle style);
     void writeResults(const ResistanceItem &item);
+    void showHelp();
+    void showAbout();
+    void addMenus(const MenuLayout &menus);
 
     void applyPlaces(const BenchLayout &layout);
     void sizeGridRows();
@@ -192,11 +206,3 @@ private:
     QPointer<HelpWindow> helpWindow;
     QPointer<AboutWindow> aboutWindow;
 };
-
-template<typename Handler>
-void BenchWindow::addItem(QMenu *menu, const char *name, const QString &text, Handler handler)
-{
-    QAction *action = menu->addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, handler);
-}

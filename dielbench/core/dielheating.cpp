@@ -3,7 +3,8 @@
 #include "numberformat.h"
 #include "numericprefix.h"
 
-DielTick dielHeatingStep(const QString &temperatureText, int endTemperature, const QLocale &locale)
+DielTick dielHeatingStep(const QString &temperatureText, int endTemperature,
+                         const QLocale &locale)
 {
     DielTick tick;
     tick.modelTemperature = readLocaleNumber(temperatureText, locale) + 5;

@@ -18,7 +18,8 @@ struct DielTick
                               // numbers occur
 };
 
-// temperatureText is the temperature shown before the tick. It is read in the locale, 5 is added, and the
-// sum is written in the locale and read back by the numeric-prefix rule, which stops at a
-// comma: harmless, as only whole numbers occur.
-DielTick dielHeatingStep(const QString &temperatureText, int endTemperature, const QLocale &locale = QLocale());
+// temperatureText is the temperature shown before the tick. It is read in the locale, 5 is
+// added, and the sum is written in the locale and read back by the numeric-prefix rule, which
+// stops at a comma: harmless, as only whole numbers occur.
+DielTick dielHeatingStep(const QString &temperatureText, int endTemperature,
+                         const QLocale &locale = QLocale());

@@ -71,7 +71,8 @@ double splineValue(const MaterialTable &table, const SplineWork &work, double mo
 void spline(const MaterialTable &table, double modelTemperature, SplineWork &work)
 {
     // The work arrays hold nodes 0..lastNode at indexes 1..lastNode + 1 of 21.
-    require(table.lastNode >= 2 && table.lastNode <= 19, "spline: the material table needs 2 to 19 as its last index");
+    require(table.lastNode >= 2 && table.lastNode <= 19,
+            "spline: the material table needs 2 to 19 as its last index");
     std::array<double, 21> pivot{};
     splineForward(table, work, pivot);
     splineBack(table.lastNode, work);
