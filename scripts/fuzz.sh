@@ -8,4 +8,4 @@ CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DBENCH_FUZZ=ON -DBENCH_TESTS=ON \
 cmake --build build-fuzz --target fuzz_numericprefix
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-build-fuzz/tests/fuzz_numericprefix -runs="${FUZZ_RUNS:-500000}" -max_len=128 "$work" tests/fuzz/seeds
+build-fuzz/tests/fuzz_numericprefix -runs="${FUZZ_RUNS:-500000}" -max_len=128 "$work" tests/fuzz/corpus

@@ -27,7 +27,7 @@
 
 namespace {
 
-struct LineSpec
+struct LineEntry
 {
     const char *name;
     int x1, y1, x2, y2;
@@ -36,7 +36,7 @@ struct LineSpec
 };
 
 // The instrument's case and panel, and the two wires to the furnace.
-const LineSpec shellLines[] = {
+const LineEntry shellLines[] = {
     {"Line1", 360, 480, 6120, 480, 3, 5},     {"Line2", 360, 2640, 360, 480, 3, 5},
     {"Line3", 360, 2640, 6120, 2640, 3, 8},   {"Line4", 6120, 480, 6120, 2640, 3, 8},
     {"Line11", 480, 600, 6000, 600, 2, 8},    {"Line13", 480, 600, 480, 2520, 2, 8},
@@ -95,7 +95,7 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
 
     // The pictures and the tooltip areas: the instrument's display panel and switch, the
     // furnace, the areas over its thermometer and body, and the lamp, dark and lit.
-    struct PictureSpec
+    struct PictureEntry
     {
         ImageControl *BenchWindow::*control; // none for a picture nothing refers to later
         const char *name;
@@ -104,7 +104,7 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
         const char16_t *tooltip;
         bool border = false;
     };
-    const PictureSpec pictures[] = {
+    const PictureEntry pictures[] = {
         {nullptr, "Image1", "display.svg", 720, 840, 4290, 795, nullptr, true},
         {&BenchWindow::switchOffPicture, "Image2", "switch-off.svg", 5400, 1560, 405, 825, u"Включение прибора"},
         {&BenchWindow::switchOnPicture, "Image3", "switch-on.svg", 5400, 1560, 405, 825, u"Выключение прибора"},
@@ -115,7 +115,7 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
         {&BenchWindow::lampDark, "Image9", "lamp-dark.svg", 7320, 5400, 330, 330, u"Сигнальная лампа"},
         {&BenchWindow::lampLit, "Image8", "lamp-lit.svg", 7320, 5400, 330, 330, nullptr},
     };
-    for (const PictureSpec &p : pictures) {
+    for (const PictureEntry &p : pictures) {
         const QString picture = p.picture ? QStringLiteral(":/pictures/") + name(p.picture) : QString();
         auto *image = named(new ImageControl(clientArea, picture, p.border), p.name);
         place(image, p.left, p.top, p.width, p.height);
@@ -139,29 +139,29 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
     QLabel *instrumentName = addLabel(clientArea, "Label8", layout.instrumentName, 2400, 2040);
     instrumentName->setFont(look::sans(13.5));
     instrumentName->adjustSize();
-    struct ShapeSpec
+    struct ShapeEntry
     {
         const char *name;
         ShapeControl::Kind kind;
         int border; // px
         int left, top, width, height;
     };
-    const ShapeSpec terminals[] = {
+    const ShapeEntry terminals[] = {
         {"Shape1", ShapeControl::Kind::Circle, 3, 720, 2040, 225, 300},
         {"Shape2", ShapeControl::Kind::Circle, 3, 1440, 2040, 225, 300},
         {"Shape4", ShapeControl::Kind::RoundedRectangle, 1, 600, 1920, 1215, 495},
     };
-    for (const ShapeSpec &s : terminals) {
+    for (const ShapeEntry &s : terminals) {
         auto *shape = named(new ShapeControl(clientArea, s.kind, s.border, look::scheme(8)), s.name);
         place(shape, s.left, s.top, s.width, s.height);
     }
 
     for (const LinePlace &moved : layout.lines) {
         require(std::any_of(std::begin(shellLines), std::end(shellLines),
-                            [&](const LineSpec &l) { return qstrcmp(moved.name, l.name) == 0; }),
+                            [&](const LineEntry &l) { return qstrcmp(moved.name, l.name) == 0; }),
                 qPrintable(QStringLiteral("The bench window has no line named ") + name(moved.name)));
     }
-    for (LineSpec l : shellLines) {
+    for (LineEntry l : shellLines) {
         for (const LinePlace &moved : layout.lines) {
             if (qstrcmp(moved.name, l.name) == 0) {
                 l.x1 = moved.x1, l.y1 = moved.y1, l.x2 = moved.x2, l.y2 = moved.y2;

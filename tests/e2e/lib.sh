@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps of the end-to-end scripts: one Xvfb without a window manager, the program under
 # test, and xdotool to find windows by their titles, type and click.
 # Every wait has a deadline; a missed one fails the test with a screenshot.
@@ -51,7 +52,7 @@ e2e_start_display() {
 
 # e2e_launch PROGRAM: started under a Russian locale, as in class.
 e2e_launch() {
-    LANG=ru_RU.UTF-8 LC_ALL= LC_NUMERIC= "$1" >"$E2E_ART/program.log" 2>&1 &
+    LANG=ru_RU.UTF-8 LC_ALL='' LC_NUMERIC='' "$1" >"$E2E_ART/program.log" 2>&1 &
     E2E_PID=$!
 }
 

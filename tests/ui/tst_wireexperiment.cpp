@@ -163,7 +163,8 @@ void tst_WireExperiment::readingRangeOfCodeZero()
     QFETCH(int, ticks);
     QFETCH(double, low);
     QFETCH(double, high);
-    TimeSeededRandom generator;
+    // Each tick reseeds from a clock of its own, so a failing reading can be reproduced.
+    TimeSeededRandom generator([seconds = 36000.0]() mutable { return seconds += 1.5; });
     Bench bench(0, &generator);
     QTest::mouseClick(bench.find<QAbstractButton>("Check1"), Qt::LeftButton);
     for (int i = 0; i < ticks; ++i)

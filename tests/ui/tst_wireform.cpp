@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <cstdlib>
+
 // The bench window of the wire bench as the student first sees it: every control where the
 // layout puts it, with its texts, tooltips, stacking and Tab order.
 class tst_WireForm : public QObject
@@ -230,9 +232,31 @@ void tst_WireForm::stacking()
     for (int i = 0; i < order.size(); ++i)
         QCOMPARE(painted.at(order.size() - 1 - i)->objectName(), order.at(i));
 
-    // The dark lamp shows over the lit one; the reading shows over the green panel.
-    QVERIFY(painted.indexOf(bench.find(QStringLiteral("Image9")))
-            > painted.indexOf(bench.find(QStringLiteral("Image8"))));
+    // What the order settles, as drawn: the dark lamp hides the lit one, and the reading stands
+    // over the green panel.
+    QWidget *lampDark = bench.find(QStringLiteral("Image9"));
+    const QPoint lampCentre = lampDark->rect().center();
+    const QImage lampShown = client->grab(lampDark->geometry()).toImage();
+    QCOMPARE(lampShown.pixelColor(lampCentre), lampDark->grab().toImage().pixelColor(lampCentre));
+    QVERIFY(lampShown.pixelColor(lampCentre)
+            != bench.find(QStringLiteral("Image8"))->grab().toImage().pixelColor(lampCentre));
+
+    QTest::mouseClick(bench.find(QStringLiteral("Image2")), Qt::LeftButton);
+    QWidget *reading = bench.find(QStringLiteral("Label2"));
+    QWidget *panel = bench.find(QStringLiteral("Image1"));
+    const QRect shared = reading->geometry() & panel->geometry();
+    const QImage shown = client->grab(shared).toImage();
+    const QImage bare = panel->grab(shared.translated(-panel->pos())).toImage();
+    int inked = 0; // pixels where the digits cover the panel
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor a = shown.pixelColor(x, y);
+            const QColor b = bare.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 150)
+                ++inked;
+        }
+    }
+    QVERIFY2(inked > 200, qPrintable(QString::number(inked)));
 }
 
 void tst_WireForm::tabOrder()
