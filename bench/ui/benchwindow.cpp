@@ -46,6 +46,9 @@ const LineEntry shellLines[] = {
     {"Line6", 1560, 2880, 7920, 2880, 4, 1},  {"Line7", 7920, 2880, 7920, 3120, 4, 1},
 };
 
+// The fewest rows a save takes: one point makes no curve.
+constexpr int fewestSavedRows = 2;
+
 QString name(const char *n)
 {
     return QString::fromLatin1(n);
@@ -349,7 +352,7 @@ void BenchWindow::saveResults(const ResistanceItem &item, SaveStyle style)
     if (!instrumentsOff())
         return;
     const bool asking = style == SaveStyle::AskFirst;
-    if (run.results.rowCount() < 2) {
+    if (run.results.rowCount() < fewestSavedRows) {
         dialogs.warn(this, QStringLiteral("Сохранять нечего!"));
         if (asking)
             dialogs.end();
@@ -396,9 +399,26 @@ void BenchWindow::showAbout()
 
 void BenchWindow::closeEvent(QCloseEvent *event)
 {
-    // The program never goes on without its bench window; exitProgram() decides how it ends.
+    // The program never goes on without its bench window, but a close, however it comes, throws
+    // no table away unasked. With rows enough to save it goes the save button's way, where a
+    // dismissed question leaves the bench as it was; with fewer, exitProgram() decides.
     event->ignore();
-    exitProgram();
+    if (run.results.rowCount() < fewestSavedRows) {
+        exitProgram();
+        return;
+    }
+    if (!instrumentsOff())
+        return;
+    switch (dialogs.askDismissable(this, QStringLiteral("Сохранить результаты?"))) {
+    case Dialogs::Answer::Yes:
+        writeResults(fixed2Item);
+        break;
+    case Dialogs::Answer::No:
+        dialogs.end();
+        break;
+    default:
+        break;
+    }
 }
 
 void BenchWindow::exitProgram()

@@ -134,8 +134,8 @@ protected:
     virtual void stepFurnace() = 0;
     virtual Row recordedRow() = 0;
 
-    // What ends the program when the window is closed or its exit item chosen; by default the
-    // end action itself.
+    // What ends the program when its exit item is chosen, or the window closed with fewer rows
+    // than a save takes; by default the end action itself.
     virtual void exitProgram();
 
     // Whether an action that needs both switches off may go on; if not, the student is told.

@@ -9,23 +9,54 @@
 
 namespace {
 
-// A message box that only its buttons close. For the Yes/No question a plain one takes Esc or
-// its close box for No, and that answer ends the program with the table unsaved.
-class ButtonsOnlyBox : public QMessageBox
+// The Yes/No question. A plain message box takes Esc or its close box for No, and that answer
+// ends the program with the table unsaved: so either only its buttons answer, or Esc and the
+// close box dismiss it, an answer of their own.
+class QuestionBox : public QMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    QuestionBox(Icon icon, const QString &caption, const QString &text, bool canDismiss, QWidget *parent)
+        : QMessageBox(icon, caption, text, QMessageBox::Yes | QMessageBox::No, parent),
+          dismissable(canDismiss)
+    {
+        setDefaultButton(QMessageBox::Yes);
+    }
+
+    Dialogs::Answer answer()
+    {
+        const int button = exec();
+        if (dismissed)
+            return Dialogs::Answer::Dismissed;
+        return button == QMessageBox::Yes ? Dialogs::Answer::Yes : Dialogs::Answer::No;
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->matches(QKeySequence::Cancel)) {
             event->accept();
+            dismiss();
             return;
         }
         QMessageBox::keyPressEvent(event);
     }
-    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->ignore();
+        dismiss();
+    }
+
+private:
+    void dismiss()
+    {
+        if (!dismissable)
+            return;
+        dismissed = true;
+        reject();
+    }
+
+    const bool dismissable;
+    bool dismissed = false;
 };
 
 } // namespace
@@ -41,6 +72,11 @@ bool Dialogs::ask(QWidget *parent, const QString &text)
             == Answer::Yes;
 }
 
+Dialogs::Answer Dialogs::askDismissable(QWidget *parent, const QString &text)
+{
+    return message(parent, text, QStringLiteral("Внимание!"), Icon::Question, Buttons::YesNoDismissable);
+}
+
 Dialogs::Answer QtDialogs::message(QWidget *parent, const QString &text, const QString &caption,
                                    Icon icon, Buttons buttons)
 {
@@ -50,9 +86,8 @@ Dialogs::Answer QtDialogs::message(QWidget *parent, const QString &text, const Q
         box.exec();
         return Answer::Ok;
     }
-    ButtonsOnlyBox box(shownIcon, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    QuestionBox box(shownIcon, caption, text, buttons == Buttons::YesNoDismissable, parent);
+    return box.answer();
 }
 
 QString QtDialogs::saveFileName(QWidget *parent)

@@ -10,8 +10,12 @@ class Dialogs
 {
 public:
     enum class Icon { Exclamation, Question };
-    enum class Buttons { Ok, YesNo };
-    enum class Answer { Ok, Yes, No };
+    enum class Buttons {
+        Ok,
+        YesNo,            // only the buttons answer
+        YesNoDismissable, // Esc or the close box dismiss the question
+    };
+    enum class Answer { Ok, Yes, No, Dismissed };
 
     virtual ~Dialogs() = default;
 
@@ -30,6 +34,8 @@ public:
     void warn(QWidget *parent, const QString &text);
     // The bench's one question: caption "Внимание!", a question icon, Yes and No.
     bool ask(QWidget *parent, const QString &text);
+    // The same question, which the student may also dismiss, by Esc or its close box.
+    Answer askDismissable(QWidget *parent, const QString &text);
 };
 
 // The production side: QMessageBox, QFileDialog, and leaving the event loop.

@@ -3,18 +3,22 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 // The real message boxes, as the student meets them: the question whether to save is answered
 // only by its buttons, since Esc or the close box would end the program with the table unsaved;
-// a warning closes as any message box does.
+// the same question on closing the bench may also be dismissed, which keeps the bench; a warning
+// closes as any message box does.
 class tst_Dialogs : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void questionOnlyItsButtonsAnswer_data();
     void questionOnlyItsButtonsAnswer();
+    void dismissableQuestion_data();
+    void dismissableQuestion();
     void warningClosesWithEscape();
 };
 
@@ -65,6 +69,35 @@ void tst_Dialogs::questionOnlyItsButtonsAnswer()
     QCOMPARE(shownText, QStringLiteral("Сохранить результаты?"));
     QVERIFY(openAfterEscape);
     QVERIFY(openAfterClose);
+}
+
+void tst_Dialogs::dismissableQuestion_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<Dialogs::Answer>("answer");
+    QTest::newRow("Yes")       << QStringLiteral("Yes")       << Dialogs::Answer::Yes;
+    QTest::newRow("No")        << QStringLiteral("No")        << Dialogs::Answer::No;
+    QTest::newRow("Esc")       << QStringLiteral("Esc")       << Dialogs::Answer::Dismissed;
+    QTest::newRow("close box") << QStringLiteral("close box") << Dialogs::Answer::Dismissed;
+}
+
+void tst_Dialogs::dismissableQuestion()
+{
+    QFETCH(QString, how);
+    QFETCH(Dialogs::Answer, answer);
+    QtDialogs dialogs;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    whenShown([&](QMessageBox *box) {
+        defaultButton = box->standardButton(box->defaultButton());
+        if (how == u"Esc")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (how == u"close box")
+            box->close();
+        else
+            QTest::mouseClick(box->button(how == u"Yes" ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+    });
+    QCOMPARE(dialogs.askDismissable(nullptr, QStringLiteral("Сохранить результаты?")), answer);
+    QCOMPARE(defaultButton, QMessageBox::Yes);
 }
 
 void tst_Dialogs::warningClosesWithEscape()

@@ -25,8 +25,8 @@
 #include <QTest>
 
 // The dielectric bench's results: recording the display into the grid, the plot, both save
-// actions with every answer the student can give, the menu exit, the sample picture, closing the
-// window, and the help and about windows.
+// actions with every answer the student can give, the menu exit, the sample picture, and the
+// help and about windows.
 class tst_DielResults : public LocaleCases
 {
     Q_OBJECT
@@ -47,7 +47,7 @@ private Q_SLOTS:
     void bothSavesByteExact();
     void unwritableName_data();
     void unwritableName();
-    void exitAndCloseEndAtOnce();
+    void exitEndsAtOnce();
     void samplePictureClicksChangeNothing();
     void helpWindow();
     void aboutBox();
@@ -514,25 +514,20 @@ void tst_DielResults::unwritableName()
     QCOMPARE(readAll(good).count("\r\n"), 4);
 }
 
-void tst_DielResults::exitAndCloseEndAtOnce()
+void tst_DielResults::exitEndsAtOnce()
 {
     // With the furnace heating, the instrument on and unsaved rows: no guard, no question.
-    for (const char *how : {"nafiend", "closed by the window system"}) {
-        Bench bench;
-        bench.click("Image2");
-        bench.click("Command2");
-        bench.click("Command2");
-        bench.switchFurnace();
-        bench.tick();
-        QVERIFY(bench.timer()->isActive());
-        if (qstrcmp(how, "nafiend") == 0)
-            bench.menu(how);
-        else
-            bench.form->close();
-        QVERIFY2(bench.dialogs.shown.isEmpty(), how);
-        QCOMPARE(bench.dialogs.ends, 1);
-        QCOMPARE(bench.dialogs.saveDialogs, 0);
-    }
+    Bench bench;
+    bench.click("Image2");
+    bench.click("Command2");
+    bench.click("Command2");
+    bench.switchFurnace();
+    bench.tick();
+    QVERIFY(bench.timer()->isActive());
+    bench.menu("nafiend");
+    QVERIFY(bench.dialogs.shown.isEmpty());
+    QCOMPARE(bench.dialogs.ends, 1);
+    QCOMPARE(bench.dialogs.saveDialogs, 0);
 }
 
 void tst_DielResults::samplePictureClicksChangeNothing()
