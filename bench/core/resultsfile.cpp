@@ -189,9 +189,11 @@ QString writeInPlace(const QString &target, const QByteArray &bytes, SaveFailure
     }
     const off_t size = off_t(bytes.size());
     if (const int error = reserveRoom(file.descriptor, status, size)) {
-        // A failed reservation may have lengthened the file; give it back its own length.
-        if (!create)
-            (void)ftruncate(file.descriptor, status.st_size);
+        // A reservation that failed part-way may have lengthened the file by the part it got.
+        struct stat now{};
+        if (!create && fstat(file.descriptor, &now) == 0 && now.st_size != status.st_size) {
+            [[maybe_unused]] const int restored = ftruncate(file.descriptor, status.st_size);
+        }
         return failed(error);
     }
     errno = 0;

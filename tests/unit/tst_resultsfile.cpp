@@ -85,7 +85,7 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// A text of several kilobytes: more than the one block of the old results on any disk.
+// The largest file a bench writes: 201 rows of twelve-digit ohms, over six kilobytes.
 QString longText()
 {
     ResultsTable rows(201);
@@ -103,7 +103,7 @@ struct stat statusOf(const QString &path)
 {
     struct stat status{};
     if (stat(native(path).constData(), &status) != 0)
-        status.st_ino = 0;
+        return {};
     return status;
 }
 
