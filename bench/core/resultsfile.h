@@ -40,21 +40,28 @@ struct SaveFailure
     enum class Step { Encoding, Opening, Writing };
 
     Step step = Step::Opening;
-    bool exists = false;        // something of that name exists
+    bool exists = false;         // something of that name exists
     bool isFolder = false;
-    bool isRegularFile = false; // a plain file, not a device, a pipe or a socket
-    bool folderExists = true;   // the folder the file goes into
-    bool writable = true;       // the folder takes a new file and an existing file takes writing
-    qint64 bytes = 0;           // the size of the file to write
-    qint64 bytesFree = -1;      // on the target's file system; -1 when unknown
+    bool isRegularFile = false;  // a plain file, not a device, a pipe or a socket
+    bool folderExists = true;    // the folder the file goes into
+    bool nameTooLong = false;    // longer than the folder's file system takes
+    bool readOnlyDisk = false;   // the file system takes no writing at all
+    bool folderWritable = true;  // the folder takes a new file
+    bool fileWritable = true;    // the existing file takes writing
+    bool noRoom = false;         // the file system said it has no room left (or no quota)
+    qint64 bytes = 0;            // the size of the file to write
+    qint64 bytesFree = -1;       // on the target's file system; -1 when unknown
 };
 
-// The facts about a target path as the file system tells them now.
+// The facts about a target path as the file system tells them now, for the user the program
+// runs as; symbolic links are followed to the file they name.
 SaveFailure targetFacts(const QString &path, qint64 bytes);
 
 // Why a save failed, in Russian, for the student.
 QString saveFailureReason(const SaveFailure &failure);
 
-// Writes the text to the named file, replacing it only by a complete new one, and never
-// replacing what is not a plain file. An empty text when it worked; otherwise why not.
+// Writes the text to the named file, never writing or replacing what is not a plain file. A new
+// file, or one that a new file can stand in for in every respect, is replaced only by a complete
+// new one; any other existing file is written over in place once its file system has room for
+// the whole text. An empty text when it worked; otherwise why not.
 QString writeResultsFile(const QString &path, const QString &text);
