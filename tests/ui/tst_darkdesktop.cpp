@@ -39,8 +39,6 @@ private Q_SLOTS:
     void popupsReadable();
 };
 
-Q_DECLARE_METATYPE(QPalette)
-
 namespace {
 
 // The windows of a bench that the benches draw themselves.
@@ -306,10 +304,9 @@ QMap<QString, double> measure(Window which, const QPalette &desktop, bool change
             window = bench.window;
             break;
         case Window::WireStart:
-        case Window::DielStart: {
+        case Window::DielStart:
             window = dielectric ? &benches.dielStart : &benches.wireStart;
             break;
-        }
         case Window::WireHelp:
         case Window::DielHelp:
             bench.menu(dielectric ? "nafi21" : "mnuhelp1");
@@ -345,8 +342,7 @@ QMap<QString, double> measure(Window which, const QPalette &desktop, bool change
     return found;
 }
 
-// Texts in the grey of disabled text, on a light desktop as on a dark one: the temperature's
-// digits and degree signs, and the boxes the instrument locks.
+// The names, each also as measured in the state.
 QStringList withState(const QStringList &names, const QString &state)
 {
     QStringList all = names;
@@ -373,6 +369,8 @@ void tst_DarkDesktop::ownWindowsReadable_data()
     QTest::addColumn<bool>("changedWhileOpen");
     QTest::addColumn<QStringList>("texts");     // measured at least: what a student reads
     QTest::addColumn<QStringList>("greyTexts"); // in the grey of disabled text
+    // In the grey of disabled text, on a light desktop as on a dark one: the temperature's digits
+    // and degree signs, and the boxes the instrument locks.
     const QStringList temperature{QStringLiteral("Text2"), QStringLiteral("Label6"), QStringLiteral("Label1")};
     const QStringList wireGrey = withState(temperature, QStringLiteral("switched on"))
             + QStringList{QStringLiteral("Tx1 (switched on)"), QStringLiteral("Tx2 (switched on)")};
