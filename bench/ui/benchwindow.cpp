@@ -89,7 +89,9 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
     setWindowTitle(layout.caption);
     setCentralWidget(clientArea);
     clientArea->setObjectName(QStringLiteral("client"));
-    QPalette shellPalette = palette();
+    // The benches' own scheme whole, on the bench's background, entry 10: no text of the
+    // desktop's stands on it.
+    QPalette shellPalette = look::palette();
     shellPalette.setColor(QPalette::Window, look::scheme(10));
     shellPalette.setColor(QPalette::Button, look::scheme(10));
     setPalette(shellPalette);

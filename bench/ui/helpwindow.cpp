@@ -19,6 +19,7 @@ HelpWindow::HelpWindow(const HelpLayout &layout)
       instructions(new QLabel(this)), closeButton(new QPushButton(this))
 {
     setObjectName(QStringLiteral("help1"));
+    setPalette(look::palette());
     setFont(look::windowText());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Справка по работе"));
@@ -64,6 +65,7 @@ AboutWindow::AboutWindow()
     : QWidget(nullptr, titleAndCloseBox), text(new QLabel(QStringLiteral("Label1"), this))
 {
     setObjectName(QStringLiteral("help4"));
+    setPalette(look::palette());
     setFont(look::windowText());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("О программе"));

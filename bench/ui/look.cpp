@@ -19,17 +19,72 @@ QColor scheme(int entry)
     case 1:
         return QColor(0x3A, 0x6E, 0xA5);
     case 5:
+    case 14:
+    case 20:
         return QColor(Qt::white);
     case 7:
     case 8:
+    case 18:
+    case 23:
         return QColor(Qt::black);
     case 10:
+    case 15:
+    case 22:
         return QColor(0xD4, 0xD0, 0xC8);
+    case 13:
+        return QColor(0x0A, 0x24, 0x6A);
+    case 16:
     case 17:
         return QColor(0x80, 0x80, 0x80);
+    case 21:
+        return QColor(0x40, 0x40, 0x40);
+    case 24:
+        return QColor(0xFF, 0xFF, 0xE1);
     default:
         return QColor(Qt::black);
     }
+}
+
+QPalette palette()
+{
+    const auto between = [](const QColor &a, const QColor &b) {
+        return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+    };
+    const struct
+    {
+        QPalette::ColorRole role;
+        QColor colour;
+    } roles[] = {
+        {QPalette::Window, scheme(15)},
+        {QPalette::WindowText, scheme(8)},
+        {QPalette::Base, scheme(5)},
+        {QPalette::AlternateBase, between(scheme(5), scheme(15))},
+        {QPalette::Text, scheme(8)},
+        {QPalette::Button, scheme(15)},
+        {QPalette::ButtonText, scheme(18)},
+        {QPalette::BrightText, scheme(20)},
+        {QPalette::Light, scheme(20)},
+        {QPalette::Midlight, scheme(22)},
+        {QPalette::Mid, between(scheme(15), scheme(16))},
+        {QPalette::Dark, scheme(16)},
+        {QPalette::Shadow, scheme(21)},
+        {QPalette::Highlight, scheme(13)},
+        {QPalette::HighlightedText, scheme(14)},
+        {QPalette::ToolTipBase, scheme(24)},
+        {QPalette::ToolTipText, scheme(23)},
+        {QPalette::PlaceholderText, scheme(17)},
+        {QPalette::Link, QColor(0x00, 0x00, 0xFF)},
+        {QPalette::LinkVisited, QColor(0x80, 0x00, 0x80)},
+    };
+    QPalette own;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto &r : roles)
+            own.setColor(group, r.role, r.colour);
+    }
+    // Disabled texts grey on the same grounds: a disabled box stays white.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        own.setColor(QPalette::Disabled, role, scheme(17));
+    return own;
 }
 
 QFont gothic(qreal pointSize, bool bold)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QStringList>
 
 class QLabel;
@@ -10,9 +11,18 @@ class QLineEdit;
 // How the benches' colour-scheme entries and fonts map onto this desktop.
 namespace look {
 
-// Colour-scheme entries: 1 desktop, 5 window background, 7 menu text, 8 window text,
-// 10 active window border, 17 grey (disabled) text.
+// Colour-scheme entries of the classic light scheme: 1 desktop, 5 window background, 7 menu
+// text, 8 window text, 10 active window border, 17 grey (disabled) text; and those the windows'
+// palette is built from besides: 13 selection, 14 selected text, 15 button face, 16 button
+// shadow, 18 button text, 20 button highlight, 21 dark shadow, 22 light edge, 23 tooltip text,
+// 24 tooltip background.
 QColor scheme(int entry);
+
+// The benches' own colours: every role of every group taken from the scheme above, so that a
+// window that draws its own background also draws its own texts, whatever the desktop's colours
+// are. Each window of the benches sets it whole; the message boxes, the file dialog and the
+// pop-up menus are windows of their own and keep the desktop's.
+QPalette palette();
 
 // The display face: "Century Gothic" where it exists, else a geometric sans of the same kind
 // with Cyrillic, else the default sans.

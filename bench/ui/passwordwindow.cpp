@@ -25,6 +25,7 @@ PasswordWindow::PasswordWindow(const PasswordLayout &layout, RunState &state, Di
     setObjectName(QStringLiteral("password"));
     setWindowTitle(layout.caption);
     setSizeGripEnabled(false);
+    setPalette(look::palette());
     setFont(look::windowText());
     const QSize client = twSize(4755, 1260);
     if (layout.clientOrigin)
