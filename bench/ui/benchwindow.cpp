@@ -49,6 +49,12 @@ const LineEntry shellLines[] = {
 // The fewest rows a save takes: one point makes no curve.
 constexpr int fewestSavedRows = 2;
 
+// Asked before a table is saved, by the save button and by a close of the window.
+QString saveQuestion()
+{
+    return QStringLiteral("Сохранить результаты?");
+}
+
 QString name(const char *n)
 {
     return QString::fromLatin1(n);
@@ -360,7 +366,7 @@ void BenchWindow::saveResults(const ResistanceItem &item, SaveStyle style)
             dialogs.end();
         return;
     }
-    if (asking && !dialogs.ask(this, QStringLiteral("Сохранить результаты?"))) {
+    if (asking && !dialogs.ask(this, saveQuestion())) {
         dialogs.end();
         return;
     }
@@ -411,7 +417,7 @@ void BenchWindow::closeEvent(QCloseEvent *event)
     }
     if (!instrumentsOff())
         return;
-    switch (dialogs.askDismissable(this, QStringLiteral("Сохранить результаты?"))) {
+    switch (dialogs.askDismissable(this, saveQuestion())) {
     case Dialogs::Answer::Yes:
         writeResults(fixed2Item);
         break;
