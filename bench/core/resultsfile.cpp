@@ -63,7 +63,11 @@ public:
     Descriptor(Descriptor &&other) noexcept : fd(std::exchange(other.fd, -1)) {}
     Descriptor &operator=(Descriptor &&other) noexcept
     {
-        std::swap(fd, other.fd);
+        if (this != &other) {
+            if (fd >= 0)
+                ::close(fd);
+            fd = std::exchange(other.fd, -1);
+        }
         return *this;
     }
     Descriptor(const Descriptor &) = delete;

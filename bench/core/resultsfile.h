@@ -59,11 +59,11 @@ struct SaveFailure
 // Why a save failed, in Russian, for the student.
 QString saveFailureReason(const SaveFailure &failure);
 
-// Writes the text to the named file. The path is looked up once, a name at a time, and every
-// decision rests on what that look-up holds open, so a file put in its place meanwhile is refused,
-// never written. It never writes or replaces what is not a plain file, and never follows a link
-// in a shared sticky folder that another user may have planted there. A new file, or one that a
-// new file can stand in for in every respect, is replaced only by a complete new one; any other
-// existing file is written over in place once its file system has room for the whole text. An
-// empty text when it worked; otherwise why not.
+// Writes the text to the named file. The path is looked up once, a name at a time, and all that
+// follows rests on what the look-up holds open: a file put in its place meanwhile is refused,
+// never written. Only a plain file is written or replaced, and no link is followed that another
+// user may have planted in a shared sticky folder. A new file, or one that a new file can stand
+// in for in every respect, is replaced only by a complete new one; any other is written over in
+// place once its file system has room for the whole text. An empty text when it worked;
+// otherwise why not.
 QString writeResultsFile(const QString &path, const QString &text);
