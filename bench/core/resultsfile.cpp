@@ -47,9 +47,6 @@ constexpr int mostLinksOnAPath = 40;
 // The temporary file of a replacing save is named after the target: a point and six letters.
 constexpr qsizetype temporarySuffixLength = 7;
 
-// Set by tests only, through resultsFileTesting::callBeforeOpening.
-std::function<void()> beforeOpening;
-
 bool isNoRoom(int error)
 {
     return error == ENOSPC || error == EDQUOT;
@@ -447,6 +444,13 @@ QString saveFailureReason(const SaveFailure &failure)
 
 QString writeResultsFile(const QString &path, const QString &text)
 {
+    return resultsFileTesting::writeResultsFile(path, text, {});
+}
+
+namespace resultsFileTesting {
+
+QString writeResultsFile(const QString &path, const QString &text, const std::function<void()> &beforeOpening)
+{
     const std::optional<QByteArray> bytes = toWindows1251(text);
     if (!bytes) {
         SaveFailure failure;
@@ -479,13 +483,6 @@ QString writeResultsFile(const QString &path, const QString &text)
     if (newFileCanStandIn(target, file, status))
         return replaceSafely(target, *bytes, &status);
     return writeInPlace(target, std::move(file), *bytes);
-}
-
-namespace resultsFileTesting {
-
-void callBeforeOpening(std::function<void()> call)
-{
-    beforeOpening = std::move(call);
 }
 
 } // namespace resultsFileTesting

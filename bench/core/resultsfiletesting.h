@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
-// For tests only; the programs never call it.
+// For tests only; the programs call writeResultsFile.
 namespace resultsFileTesting {
 
-// Something for writeResultsFile to do after it has looked its target up and before it opens or
+// writeResultsFile, doing `beforeOpening` after the look-up of its target and before it opens or
 // creates it: where a test puts another user's swap of the file, at the moment it would do most
-// harm. An empty function (the default) does nothing.
-void callBeforeOpening(std::function<void()> call);
+// harm.
+QString writeResultsFile(const QString &path, const QString &text, const std::function<void()> &beforeOpening);
 
 } // namespace resultsFileTesting

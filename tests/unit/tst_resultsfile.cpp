@@ -202,7 +202,8 @@ struct StudentFolders
 // Saves as the student, in a child process that the alarm ends when the save hangs, and sends
 // the reason back through a pipe. As root, the child first gives up root for the student's user
 // and groups.
-QString saveAsStudent(const QString &path, const QString &text)
+// `beforeOpening` runs in that process, between the look-up and the opening.
+QString saveAsStudent(const QString &path, const QString &text, const std::function<void()> &beforeOpening = {})
 {
     const Student s = student();
     int ends[2];
@@ -214,7 +215,7 @@ QString saveAsStudent(const QString &path, const QString &text)
         if (runsAsRoot() && (setgroups(0, nullptr) != 0 || setgid(s.gid) != 0 || setuid(s.uid) != 0))
             _exit(2);
         alarm(saveDeadline);
-        const QByteArray why = writeResultsFile(path, text).toUtf8();
+        const QByteArray why = resultsFileTesting::writeResultsFile(path, text, beforeOpening).toUtf8();
         const bool sent = write(ends[1], why.constData(), size_t(why.size())) == ssize_t(why.size());
         _exit(sent ? 0 : 3);
     }
@@ -610,19 +611,18 @@ void tst_ResultsFile::swapBeforeOpening()
         QCOMPARE(link(native(path).constData(), native(folder + QStringLiteral("/copy.txt")).constData()), 0);
     // Run by the saving process itself, as the student: anyone who may write the folder could.
     // Whether it worked shows in the checks after the save.
-    resultsFileTesting::callBeforeOpening([&] {
+    const auto swap = [&] {
         const QByteArray name = native(path);
         if (unlink(name.constData()) == 0) {
             [[maybe_unused]] const int made = swappedIn == u"link"
                                                   ? symlink(native(notes).constData(), name.constData())
                                                   : mkfifo(name.constData(), 0666);
         }
-    });
-    const auto noMoreSwaps = qScopeGuard([] { resultsFileTesting::callBeforeOpening({}); });
+    };
     const QStringList entriesBefore = entries(folder);
     const struct stat before = statusOf(notes);
 
-    QCOMPARE(saveAsStudent(path, longText()), QStringLiteral("файл заменили другим во время сохранения"));
+    QCOMPARE(saveAsStudent(path, longText(), swap), QStringLiteral("файл заменили другим во время сохранения"));
     QCOMPARE(readAll(notes), oldResults);
     QCOMPARE(statusOf(notes).st_mtim.tv_sec, before.st_mtim.tv_sec);
     struct stat swapped{};
