@@ -2,16 +2,19 @@
 
 #include "numberformat.h"
 
+#include "resultsfiletesting.h"
+
+#include <QByteArrayList>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <utility>
+#include <variant>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,101 +41,217 @@ QString line(const QString &first, const QString &second)
 // Room kept free beyond the text itself, for the file system's own blocks.
 constexpr qint64 fileSystemMargin = 4096;
 
-// The file a save writes: symbolic links followed the way a save file follows them.
-QString finalTarget(const QString &path)
-{
-    QFileInfo info(path);
-    int depth = 128;
-    while (--depth > 0 && info.isSymLink())
-        info.setFile(info.symLinkTarget());
-    return depth > 0 ? info.filePath() : path;
-}
+// As many links as the kernel follows on one path; more means a loop.
+constexpr int mostLinksOnAPath = 40;
 
-QByteArray nativeFolder(const QString &target)
-{
-    return QFile::encodeName(QFileInfo(target).absolutePath());
-}
-
-QByteArray nativeName(const QString &target)
-{
-    return QFile::encodeName(QFileInfo(target).fileName());
-}
-
-// Access for the user the program runs as, the one whose files it makes.
-bool mayAccess(const QByteArray &path, int mode)
-{
-    return faccessat(AT_FDCWD, path.constData(), mode, AT_EACCESS) == 0;
-}
-
-// The longest name, in bytes, that the folder's file system takes.
-qsizetype longestName(const QByteArray &folder)
-{
-    const long longest = pathconf(folder.constData(), _PC_NAME_MAX);
-    return longest > 0 ? qsizetype(longest) : NAME_MAX;
-}
-
-// Qt's save file names its new file after the target: six random letters in place of a run of
-// six X's in the name, or after a point added to a name without one.
-qsizetype saveFileNameLength(const QByteArray &name)
-{
-    return name.contains("XXXXXX") ? name.size() : name.size() + 7;
-}
+// The temporary file of a replacing save is named after the target: a point and six letters.
+constexpr qsizetype temporarySuffixLength = 7;
 
 bool isNoRoom(int error)
 {
     return error == ENOSPC || error == EDQUOT;
 }
 
-enum class WriteWay {
-    Replace,        // a save file: a new file beside the old one, renamed over it at the end
-    WriteInPlace,   // over the existing file, which stays the same file
-    CreateDirectly, // a new file under its own name: a save file's name for it would not fit
+// A descriptor, closed on every way out.
+class Descriptor
+{
+public:
+    explicit Descriptor(int descriptor = -1) : fd(descriptor) {}
+    Descriptor(Descriptor &&other) noexcept : fd(std::exchange(other.fd, -1)) {}
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        if (this != &other) {
+            if (fd >= 0)
+                ::close(fd);
+            fd = std::exchange(other.fd, -1);
+        }
+        return *this;
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    int get() const { return fd; }
+    bool isOpen() const { return fd >= 0; }
+    // Closes it now: a file system may tell of a failed write only here; errno says what.
+    bool close() { return ::close(std::exchange(fd, -1)) == 0; }
+
+private:
+    int fd;
 };
 
-// A save file's new file is ours in every respect: our owner, our group (or a group-sticky
-// folder's), one name, no access list, in a folder that must let us create it and rename it over
-// the old one. Where the old file was more than that, replacing it would take that away from it
-// (its teacher's group, the teacher's ownership or access list, its other names), or the folder
-// would refuse; then it is written in place, as text editors do. A sticky folder lets only the
-// file's owner or the folder's rename over a file: the owner rule already sends another's file there.
-WriteWay wayToWrite(const QString &target)
+// A save's target as the look-up found it: the folder that holds it, its name there, and what
+// the name stood for (nothing yet for a new file), both held open for looking only (O_PATH), so
+// that whatever is opened or created later is opened in that very folder.
+struct Target
 {
-    const QByteArray file = QFile::encodeName(target);
-    const QByteArray folder = nativeFolder(target);
-    const bool saveFileNameFits = saveFileNameLength(nativeName(target)) <= longestName(folder);
-    struct stat fileStatus{};
-    if (stat(file.constData(), &fileStatus) != 0)
-        return saveFileNameFits ? WriteWay::Replace : WriteWay::CreateDirectly;
-    struct stat folderStatus{};
-    if (!saveFileNameFits || stat(folder.constData(), &folderStatus) != 0
-        || !mayAccess(folder, W_OK | X_OK))
-        return WriteWay::WriteInPlace;
-    const gid_t newFileGroup = (folderStatus.st_mode & S_ISGID) ? folderStatus.st_gid : getegid();
-    const bool hasAccessList = getxattr(file.constData(), "system.posix_acl_access", nullptr, 0) > 0;
-    const bool newFileIsTheSame = fileStatus.st_nlink == 1 && fileStatus.st_uid == geteuid()
-                                  && fileStatus.st_gid == newFileGroup && !hasAccessList;
-    return newFileIsTheSame ? WriteWay::Replace : WriteWay::WriteInPlace;
+    Descriptor folder;
+    QByteArray name;
+    Descriptor file;       // not open for a new file
+    struct stat status{};  // the file's, when there is one
+};
+
+Descriptor openForLooking(int folder, const char *name)
+{
+    return Descriptor(openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
 }
 
-// Closes the descriptor on every way out.
-struct OpenFile
+// The names along a path, without the empty ones and "." that stand for no step.
+QByteArrayList stepsOf(const QByteArray &path)
 {
-    int descriptor = -1;
-    OpenFile(const OpenFile &) = delete;
-    OpenFile &operator=(const OpenFile &) = delete;
-    ~OpenFile()
-    {
-        if (descriptor >= 0)
-            ::close(descriptor);
+    QByteArrayList steps = path.split('/');
+    steps.removeIf([](const QByteArray &step) { return step.isEmpty() || step == "."; });
+    return steps;
+}
+
+// A sticky folder that everyone may write, such as /tmp, lets anyone put a link in it. One that
+// is neither the student's nor the folder owner's may have been planted to send the save into a
+// file of the student's, so it is not followed: the kernel's rule for such links
+// (fs.protected_symlinks), kept here whether or not the machine turns it on.
+bool mayFollow(const struct stat &folder, const struct stat &link)
+{
+    const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+}
+
+// The text of a link held open for looking; empty when it cannot be read.
+QByteArray linkText(const Descriptor &link)
+{
+    QByteArray text(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = readlinkat(link.get(), "", text.data(), size_t(text.size()));
+    return length > 0 && length < text.size() ? text.left(length) : QByteArray();
+}
+
+// Why a name on the way could not be looked up.
+SaveFailure lookUpFailure(int error, bool lastName)
+{
+    SaveFailure failure;
+    if (error == EACCES)
+        failure.folderWritable = false; // a folder on the way that the student may not enter
+    else if (error == ENAMETOOLONG && lastName)
+        failure.nameTooLong = true;
+    else if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG)
+        failure.folderExists = false;
+    return failure;
+}
+
+// Walks the path a name at a time, each looked up in the folder reached so far without letting
+// the kernel follow a link: a link is read here and followed only where mayFollow allows, be it
+// the file's own name, a link a link leads to, or a folder's name on the way.
+std::variant<Target, SaveFailure> lookUp(const QByteArray &path)
+{
+    const char *const root = "/";
+    QByteArrayList steps = stepsOf(path);
+    Descriptor folder(open(path.startsWith('/') ? root : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    int linksLeft = mostLinksOnAPath;
+    SaveFailure failure;
+    while (folder.isOpen()) {
+        if (steps.isEmpty()) { // the path ends at a folder
+            failure.exists = failure.isFolder = true;
+            return failure;
+        }
+        QByteArray name = steps.takeFirst();
+        const bool lastName = steps.isEmpty();
+        Descriptor found = openForLooking(folder.get(), name.constData());
+        if (!found.isOpen()) {
+            const int error = errno;
+            if (error == ENOENT && lastName)
+                return Target{std::move(folder), std::move(name), Descriptor(), {}};
+            return lookUpFailure(error, lastName);
+        }
+        struct stat status{};
+        if (fstat(found.get(), &status) != 0)
+            return failure;
+        if (S_ISLNK(status.st_mode)) {
+            struct stat folderStatus{};
+            if (--linksLeft < 0 || fstat(folder.get(), &folderStatus) != 0)
+                return failure;
+            if (!mayFollow(folderStatus, status)) {
+                failure.foreignLink = true;
+                return failure;
+            }
+            const QByteArray target = linkText(found);
+            if (target.isEmpty())
+                return failure;
+            steps = stepsOf(target) + steps;
+            if (target.startsWith('/'))
+                folder = Descriptor(open(root, O_PATH | O_DIRECTORY | O_CLOEXEC));
+            continue;
+        }
+        if (lastName) {
+            if (S_ISREG(status.st_mode))
+                return Target{std::move(folder), std::move(name), std::move(found), status};
+            // A save file would rename its new file over a device or a pipe, even /dev/full as
+            // root; writing one in place would feed it.
+            failure.exists = true;
+            failure.isFolder = S_ISDIR(status.st_mode);
+            return failure;
+        }
+        if (!S_ISDIR(status.st_mode))
+            return lookUpFailure(ENOTDIR, false);
+        folder = std::move(found);
     }
-    // Closes it now: a file system may tell of a failed write only here.
-    bool close()
-    {
-        const int result = ::close(descriptor);
-        descriptor = -1;
-        return result == 0;
-    }
-};
+    return failure;
+}
+
+// Why opening the target, or creating a file in its folder, failed.
+SaveFailure openingFailure(int error, bool creating)
+{
+    SaveFailure failure;
+    failure.exists = failure.isRegularFile = !creating;
+    (creating ? failure.folderWritable : failure.fileWritable) = error != EACCES && error != EPERM;
+    failure.readOnlyDisk = error == EROFS;
+    failure.noRoom = isNoRoom(error);
+    failure.nameTooLong = error == ENAMETOOLONG;
+    failure.folderExists = !(creating && error == ENOENT);
+    // The name no longer stands for what was looked at: a link, a pipe, a folder or nothing is
+    // there now; or, where there was nothing, something is.
+    failure.replacedMeanwhile = creating ? error == EEXIST
+                                         : error == ELOOP || error == ENXIO || error == EISDIR || error == ENOENT;
+    return failure;
+}
+
+// Why writing failed, once the file was open.
+QString writingFailure(const Target &target, qint64 bytes, int error)
+{
+    SaveFailure failure;
+    failure.step = SaveFailure::Step::Writing;
+    failure.noRoom = isNoRoom(error);
+    failure.bytes = bytes;
+    struct statvfs disk{};
+    if (fstatvfs(target.folder.get(), &disk) == 0)
+        failure.bytesFree = qint64(disk.f_bavail) * qint64(disk.f_frsize);
+    return saveFailureReason(failure);
+}
+
+bool temporaryNameFits(const Target &target)
+{
+    const long longest = fpathconf(target.folder.get(), _PC_NAME_MAX);
+    return target.name.size() + temporarySuffixLength <= (longest > 0 ? qsizetype(longest) : NAME_MAX);
+}
+
+// A new file renamed over the old one is ours in every respect: our owner, our group (or a
+// group-sticky folder's), one name, no access list, in a folder that must let us create it and
+// rename it over the old one. Where the old file was more than that, replacing it would take
+// that away from it (its teacher's group, the teacher's ownership or access list, its other
+// names), or the folder would refuse; then it is written in place, as text editors do. A sticky
+// folder lets only the file's owner or the folder's rename over a file: the owner rule already
+// sends another's file there. All of it read from the file opened and the folder held.
+bool newFileCanStandIn(const Target &target, const Descriptor &file, const struct stat &status)
+{
+    struct stat folder{};
+    if (!temporaryNameFits(target) || fstat(target.folder.get(), &folder) != 0
+        || faccessat(target.folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
+        return false;
+    const gid_t newFileGroup = (folder.st_mode & S_ISGID) ? folder.st_gid : getegid();
+    const bool hasAccessList = fgetxattr(file.get(), "system.posix_acl_access", nullptr, 0) > 0;
+    return status.st_nlink == 1 && status.st_uid == geteuid() && status.st_gid == newFileGroup
+           && !hasAccessList;
+}
 
 // Makes sure the file system has room for the file to be `size` bytes long before any byte of it
 // changes, so that a full disk leaves the old text whole. 0 when it has; otherwise the error.
@@ -157,72 +276,98 @@ int reserveRoom(int descriptor, const struct stat &status, off_t size)
     return bytesFree >= size - held + fileSystemMargin ? 0 : ENOSPC;
 }
 
-// Writes over the file (or creates it), unbuffered: room first, then the text from the start,
-// then the file cut to the text's length and synced.
-QString writeInPlace(const QString &target, const QByteArray &bytes, SaveFailure facts, bool create)
+// Writes the text over the file from its start, unbuffered: room first, then the text in one
+// write, then the file cut to the text's length, synced and closed. 0 when it worked; otherwise
+// the error (EIO for a write that took less than the whole text).
+int writeWhole(Descriptor &file, const QByteArray &bytes)
 {
-    const QByteArray name = QFile::encodeName(target);
-    // No truncating on opening: the old text stays until there is room for the new one. Not
-    // blocking: a pipe put in the file's place meanwhile cannot hang the bench on opening.
-    const int flags = O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT | O_EXCL : 0);
-    OpenFile file{::open(name.constData(), flags, 0666)};
-    if (file.descriptor < 0) {
-        facts.noRoom = isNoRoom(errno);
-        facts.step = SaveFailure::Step::Opening;
-        return saveFailureReason(facts);
-    }
-    const auto failed = [&](int error) {
-        if (create) // a new file is either whole or not there, as a save file leaves it
-            unlink(name.constData());
-        SaveFailure now = targetFacts(target, bytes.size());
-        now.noRoom = isNoRoom(error);
-        now.step = SaveFailure::Step::Writing;
-        return saveFailureReason(now);
-    };
     struct stat status{};
-    if (fstat(file.descriptor, &status) != 0)
-        return failed(errno);
-    if (!S_ISREG(status.st_mode)) {
-        facts.exists = true;
-        facts.isRegularFile = false;
-        return saveFailureReason(facts);
-    }
+    if (fstat(file.get(), &status) != 0)
+        return errno;
     const off_t size = off_t(bytes.size());
-    if (const int error = reserveRoom(file.descriptor, status, size)) {
+    if (const int error = reserveRoom(file.get(), status, size)) {
         // A reservation that failed part-way may have lengthened the file by the part it got.
         struct stat now{};
-        if (!create && fstat(file.descriptor, &now) == 0 && now.st_size != status.st_size) {
-            [[maybe_unused]] const int restored = ftruncate(file.descriptor, status.st_size);
+        if (fstat(file.get(), &now) == 0 && now.st_size != status.st_size) {
+            [[maybe_unused]] const int restored = ftruncate(file.get(), status.st_size);
         }
-        return failed(error);
+        return error;
     }
-    errno = 0;
-    // One write of the whole text: a write that takes less counts as failed.
-    if (pwrite(file.descriptor, bytes.constData(), size_t(size), 0) != ssize_t(size))
-        return failed(errno);
-    if (ftruncate(file.descriptor, size) != 0)
-        return failed(errno);
-    if (fsync(file.descriptor) != 0 && errno != EINVAL)
-        return failed(errno);
-    if (!file.close())
-        return failed(errno);
+    const ssize_t written = pwrite(file.get(), bytes.constData(), size_t(size), 0);
+    if (written < 0)
+        return errno;
+    if (written != ssize_t(size))
+        return EIO;
+    if (ftruncate(file.get(), size) != 0)
+        return errno;
+    if (fsync(file.get()) != 0) {
+        const int error = errno;
+        if (error != EINVAL) // a file system that keeps nothing to sync
+            return error;
+    }
+    return file.close() ? 0 : errno;
+}
+
+// Writes over the existing file, which stays the same file with its owner, group, mode, access
+// list and other names.
+QString writeInPlace(const Target &target, Descriptor file, const QByteArray &bytes)
+{
+    const int error = writeWhole(file, bytes);
+    return error ? writingFailure(target, bytes.size(), error) : QString();
+}
+
+// Creates the file under its own name, where a temporary name beside it would not fit. A new
+// file is either whole or not there, as a replacing save leaves it.
+QString createDirectly(const Target &target, const QByteArray &bytes)
+{
+    Descriptor file(openat(target.folder.get(), target.name.constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!file.isOpen())
+        return saveFailureReason(openingFailure(errno, true));
+    if (const int error = writeWhole(file, bytes)) {
+        unlinkat(target.folder.get(), target.name.constData(), 0);
+        return writingFailure(target, bytes.size(), error);
+    }
     return QString();
 }
 
-// Writes a complete new file beside the old one and renames it over it only when that worked.
-QString replaceSafely(const QString &path, const QByteArray &bytes, SaveFailure facts)
+QByteArray temporaryName(const QByteArray &name)
 {
-    QSaveFile file(path);
-    // Unbuffered, so a short write shows here: Qt's buffered flush can lose the error and
-    // let commit() replace the old file with a partial one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        facts.step = SaveFailure::Step::Opening;
-        return saveFailureReason(facts);
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray temporary = name + '.';
+    while (temporary.size() < name.size() + temporarySuffixLength)
+        temporary += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return temporary;
+}
+
+// Writes a complete new file beside the old one, in the folder held, and renames it over the old
+// name only when that worked. Made only by this save (O_EXCL), it can be no one else's file. The
+// new file takes the old one's permissions (`old`; none for a new name), as a save file does.
+QString replaceSafely(const Target &target, const QByteArray &bytes, const struct stat *old)
+{
+    const int folder = target.folder.get();
+    QByteArray temporary;
+    Descriptor file;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        temporary = temporaryName(target.name);
+        const int created = openat(folder, temporary.constData(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                                   old ? 0600 : 0666);
+        error = created < 0 ? errno : 0;
+        file = Descriptor(created);
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        facts = targetFacts(path, bytes.size());
-        facts.step = SaveFailure::Step::Writing;
-        return saveFailureReason(facts);
+    if (error)
+        return saveFailureReason(openingFailure(error, true));
+    if (old && fchmod(file.get(), old->st_mode & 0777) != 0)
+        error = errno;
+    if (!error)
+        error = writeWhole(file, bytes);
+    if (!error && renameat(folder, temporary.constData(), folder, target.name.constData()) != 0)
+        error = errno;
+    if (error) {
+        unlinkat(folder, temporary.constData(), 0);
+        return writingFailure(target, bytes.size(), error);
     }
     return QString();
 }
@@ -265,35 +410,15 @@ std::optional<QByteArray> encodeResultsFile(const ResultsTable &table, const Res
     return toWindows1251(resultsText(table, resistanceItem));
 }
 
-SaveFailure targetFacts(const QString &path, qint64 bytes)
-{
-    const QString target = finalTarget(path);
-    const QFileInfo file(target);
-    const QByteArray folder = nativeFolder(target);
-    SaveFailure facts;
-    facts.exists = file.exists();
-    facts.isFolder = file.isDir();
-    facts.isRegularFile = file.isFile();
-    facts.folderExists = QFileInfo(file.absolutePath()).isDir();
-    facts.nameTooLong = nativeName(target).size() > longestName(folder);
-    facts.folderWritable = mayAccess(folder, W_OK | X_OK);
-    bool readOnlyDisk = !facts.folderWritable && errno == EROFS;
-    if (facts.exists) {
-        facts.fileWritable = mayAccess(QFile::encodeName(target), W_OK);
-        readOnlyDisk = !facts.fileWritable && errno == EROFS;
-    }
-    facts.readOnlyDisk = readOnlyDisk;
-    facts.bytes = bytes;
-    const QStorageInfo storage(file.absolutePath());
-    facts.bytesFree = storage.isValid() ? storage.bytesAvailable() : -1;
-    return facts;
-}
-
 QString saveFailureReason(const SaveFailure &failure)
 {
     using Step = SaveFailure::Step;
     if (failure.step == Step::Encoding)
         return QStringLiteral("в результатах есть знаки, которых нет в кодировке Windows-1251");
+    if (failure.foreignLink)
+        return QStringLiteral("путь к файлу идёт через чужую ссылку в общей папке");
+    if (failure.replacedMeanwhile)
+        return QStringLiteral("файл заменили другим во время сохранения");
     if (failure.isFolder)
         return QStringLiteral("это папка, а не файл");
     if (failure.exists && !failure.isRegularFile)
@@ -319,25 +444,45 @@ QString saveFailureReason(const SaveFailure &failure)
 
 QString writeResultsFile(const QString &path, const QString &text)
 {
-    const std::optional<QByteArray> bytes = toWindows1251(text);
-    SaveFailure facts = targetFacts(path, bytes ? bytes->size() : 0);
-    if (!bytes) {
-        facts.step = SaveFailure::Step::Encoding;
-        return saveFailureReason(facts);
-    }
-    // A save file would rename its new file over a device or a pipe, even /dev/full as root;
-    // writing one in place would feed it.
-    if (facts.exists && !facts.isRegularFile)
-        return saveFailureReason(facts);
-
-    const QString target = finalTarget(path);
-    switch (wayToWrite(target)) {
-    case WriteWay::Replace:
-        return replaceSafely(path, *bytes, facts);
-    case WriteWay::WriteInPlace:
-        return writeInPlace(target, *bytes, facts, false);
-    case WriteWay::CreateDirectly:
-        return writeInPlace(target, *bytes, facts, true);
-    }
-    return saveFailureReason(facts);
+    return resultsFileTesting::writeResultsFile(path, text, {});
 }
+
+namespace resultsFileTesting {
+
+QString writeResultsFile(const QString &path, const QString &text, const std::function<void()> &beforeOpening)
+{
+    const std::optional<QByteArray> bytes = toWindows1251(text);
+    if (!bytes) {
+        SaveFailure failure;
+        failure.step = SaveFailure::Step::Encoding;
+        return saveFailureReason(failure);
+    }
+    std::variant<Target, SaveFailure> found = lookUp(QFile::encodeName(path));
+    if (const SaveFailure *failure = std::get_if<SaveFailure>(&found))
+        return saveFailureReason(*failure);
+    const Target &target = std::get<Target>(found);
+    if (beforeOpening)
+        beforeOpening();
+
+    if (!target.file.isOpen())
+        return temporaryNameFits(target) ? replaceSafely(target, *bytes, nullptr) : createDirectly(target, *bytes);
+    // Opened by its name in the folder held, but never through a link, without blocking on a pipe,
+    // and with no truncating: the old text stays until there is room for the new one. Written
+    // only if it is the file looked at.
+    Descriptor file(openat(target.folder.get(), target.name.constData(),
+                           O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.isOpen())
+        return saveFailureReason(openingFailure(errno, false));
+    struct stat status{};
+    if (fstat(file.get(), &status) != 0 || status.st_dev != target.status.st_dev
+        || status.st_ino != target.status.st_ino) {
+        SaveFailure failure;
+        failure.replacedMeanwhile = true;
+        return saveFailureReason(failure);
+    }
+    if (newFileCanStandIn(target, file, status))
+        return replaceSafely(target, *bytes, &status);
+    return writeInPlace(target, std::move(file), *bytes);
+}
+
+} // namespace resultsFileTesting

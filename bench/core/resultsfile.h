@@ -40,6 +40,9 @@ struct SaveFailure
     enum class Step { Encoding, Opening, Writing };
 
     Step step = Step::Opening;
+    bool foreignLink = false;    // the path goes through a link in a shared sticky folder (such
+                                 // as /tmp) that neither the student nor the folder's owner made
+    bool replacedMeanwhile = false; // the name stood for another file by the time it was opened
     bool exists = false;         // something of that name exists
     bool isFolder = false;
     bool isRegularFile = false;  // a plain file, not a device, a pipe or a socket
@@ -53,15 +56,14 @@ struct SaveFailure
     qint64 bytesFree = -1;       // on the target's file system; -1 when unknown
 };
 
-// The facts about a target path as the file system tells them now, for the user the program
-// runs as; symbolic links are followed to the file they name.
-SaveFailure targetFacts(const QString &path, qint64 bytes);
-
 // Why a save failed, in Russian, for the student.
 QString saveFailureReason(const SaveFailure &failure);
 
-// Writes the text to the named file, never writing or replacing what is not a plain file. A new
-// file, or one that a new file can stand in for in every respect, is replaced only by a complete
-// new one; any other existing file is written over in place once its file system has room for
-// the whole text. An empty text when it worked; otherwise why not.
+// Writes the text to the named file. The path is looked up once, a name at a time, and all that
+// follows rests on what the look-up holds open: a file put in its place meanwhile is refused,
+// never written. Only a plain file is written or replaced, and no link is followed that another
+// user may have planted in a shared sticky folder. A new file, or one that a new file can stand
+// in for in every respect, is replaced only by a complete new one; any other is written over in
+// place once its file system has room for the whole text. An empty text when it worked;
+// otherwise why not.
 QString writeResultsFile(const QString &path, const QString &text);

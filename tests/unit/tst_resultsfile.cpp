@@ -1,6 +1,7 @@
 #include "localecases.h"
 #include "numberformat.h"
 #include "resultsfile.h"
+#include "resultsfiletesting.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,10 @@ private Q_SLOTS:
     void writesInPlace_data();
     void writesInPlace();
     void createsAFileOfTheLongestName();
+    void linksInASharedFolder_data();
+    void linksInASharedFolder();
+    void swapBeforeOpening_data();
+    void swapBeforeOpening();
     void failures_data();
     void failures();
     void fullDiskKeepsTheOldFile_data();
@@ -108,6 +113,13 @@ struct stat statusOf(const QString &path)
     return status;
 }
 
+// A time long before any test runs, for a file whose time must not change.
+bool makeOld(const QString &path)
+{
+    const timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+    return utimensat(AT_FDCWD, native(path).constData(), longAgo, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 // Everything in a folder, so that a stray file left beside the results shows.
 QStringList entries(const QString &folder)
 {
@@ -141,6 +153,9 @@ Student student()
     return nobody ? Student{nobody->pw_uid, nobody->pw_gid} : Student{65534, 65534};
 }
 
+// A user who is neither the student nor root; a link keeps only the number of whoever made it.
+constexpr uid_t anotherUser = 4242;
+
 // Makes a file or folder the student's own; as the student it already is.
 bool giveToStudent(const QString &path)
 {
@@ -156,12 +171,40 @@ bool openToEveryone(const QTemporaryDir &dir)
     return dir.isValid() && chmod(native(dir.path()).constData(), 0755) == 0;
 }
 
-// Saves as the student. As root, a child process gives up root for the student's user and
-// groups, saves, and sends the reason back through a pipe.
-QString saveAsStudent(const QString &path, const QString &text)
+// Seconds a save may take before the test counts it as hung.
+constexpr unsigned saveDeadline = 10;
+
+// The folders a student saves into, in one that every user may pass through: the student's own,
+// a hand-in folder that takes no new file from the student once closed, and a sticky one that
+// everyone may write, like /tmp (root's, as /tmp is, when the test runs as root).
+struct StudentFolders
 {
-    if (!runsAsRoot())
-        return writeResultsFile(path, text);
+    StudentFolders(const StudentFolders &) = delete;
+    StudentFolders &operator=(const StudentFolders &) = delete;
+    StudentFolders() = default;
+    ~StudentFolders() { chmod(native(handIn).constData(), 0755); } // so that it can be removed
+
+    bool make() const
+    {
+        return openToEveryone(dir) && QDir().mkdir(own) && QDir().mkdir(handIn) && QDir().mkdir(sticky)
+               && giveToStudent(own) && chmod(native(sticky).constData(), 01777) == 0;
+    }
+    bool closeHandIn() const { return chmod(native(handIn).constData(), runsAsRoot() ? 0755 : 0555) == 0; }
+    // What the three hold, so that a stray file left in one shows.
+    QList<QStringList> contents() const { return {entries(own), entries(handIn), entries(sticky)}; }
+
+    const QTemporaryDir dir{sharedFolderTemplate};
+    const QString own = dir.filePath(QStringLiteral("own"));
+    const QString handIn = dir.filePath(QStringLiteral("hand-in"));
+    const QString sticky = dir.filePath(QStringLiteral("sticky"));
+};
+
+// Saves as the student, in a child process that the alarm ends when the save hangs, and sends
+// the reason back through a pipe. As root, the child first gives up root for the student's user
+// and groups.
+// `beforeOpening` runs in that process, between the look-up and the opening.
+QString saveAsStudent(const QString &path, const QString &text, const std::function<void()> &beforeOpening = {})
+{
     const Student s = student();
     int ends[2];
     if (pipe(ends) != 0)
@@ -169,9 +212,10 @@ QString saveAsStudent(const QString &path, const QString &text)
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
-        if (setgroups(0, nullptr) != 0 || setgid(s.gid) != 0 || setuid(s.uid) != 0)
+        if (runsAsRoot() && (setgroups(0, nullptr) != 0 || setgid(s.gid) != 0 || setuid(s.uid) != 0))
             _exit(2);
-        const QByteArray why = writeResultsFile(path, text).toUtf8();
+        alarm(saveDeadline);
+        const QByteArray why = resultsFileTesting::writeResultsFile(path, text, beforeOpening).toUtf8();
         const bool sent = write(ends[1], why.constData(), size_t(why.size())) == ssize_t(why.size());
         _exit(sent ? 0 : 3);
     }
@@ -224,8 +268,9 @@ class ScratchDisk
 {
 public:
     enum class Kind {
-        Memory, // reserves room on request
-        Ext2,   // cannot reserve room
+        Memory,    // reserves room on request
+        FewInodes, // a memory one with room for a handful of files only
+        Ext2,      // cannot reserve room
     };
 
     ScratchDisk(const QString &folder, Kind kind, unsigned long flags = 0)
@@ -239,8 +284,9 @@ public:
             whyNot = QStringLiteral("no folder to mount on");
             return;
         }
-        if (kind == Kind::Memory) {
-            if (mount("tmpfs", native(mountPoint).constData(), "tmpfs", flags, "size=64k,mode=0755") != 0)
+        if (kind != Kind::Ext2) {
+            const char *options = kind == Kind::Memory ? "size=64k,mode=0755" : "size=64k,nr_inodes=8,mode=0755";
+            if (mount("tmpfs", native(mountPoint).constData(), "tmpfs", flags, options) != 0)
                 whyNot = QStringLiteral("cannot mount a memory file system here: ") + QString::fromLocal8Bit(std::strerror(errno));
         } else {
             const QString image = folder + QStringLiteral("/disk.img");
@@ -280,6 +326,19 @@ public:
             }
         }
         return close(filler) == 0;
+    }
+
+    // Takes every inode the disk has left, with empty files of its own.
+    bool useUpInodes() const
+    {
+        for (int i = 0; i < 1000; ++i) {
+            const QString name = mountPoint + QStringLiteral("/filler") + QString::number(i);
+            const int filler = open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (filler < 0)
+                return errno == ENOSPC;
+            close(filler);
+        }
+        return false;
     }
 
     QString whyNot;
@@ -380,16 +439,11 @@ void tst_ResultsFile::writesInPlace()
     QFETCH(bool, othersFile);
     if (othersFile && !runsAsRoot())
         QSKIP("another user's file takes root to make");
-    QTemporaryDir dir(sharedFolderTemplate);
-    QVERIFY(openToEveryone(dir));
-    const QString own = dir.filePath(QStringLiteral("own"));         // the student's folder
-    const QString handIn = dir.filePath(QStringLiteral("hand-in"));  // takes no new file from the student
-    const QString sticky = dir.filePath(QStringLiteral("sticky"));   // like /tmp
-    for (const QString &folder : {own, handIn, sticky})
-        QVERIFY(QDir().mkdir(folder));
-    QVERIFY(giveToStudent(own));
-    QCOMPARE(chmod(native(sticky).constData(), 01777), 0);
-    const auto letGo = qScopeGuard([&] { chmod(native(handIn).constData(), 0755); });
+    StudentFolders folders;
+    QVERIFY(folders.make());
+    const QString &own = folders.own;
+    const QString &handIn = folders.handIn;
+    const QString &sticky = folders.sticky;
 
     QString file = own + QStringLiteral("/results.txt"); // the file written
     QString path = file;                                 // the name the student saves to
@@ -400,7 +454,9 @@ void tst_ResultsFile::writesInPlace()
         path = file = handIn + QStringLiteral("/results.txt");
     else if (layout == u"sticky")
         path = file = sticky + QStringLiteral("/results.txt");
-    QVERIFY(writeOldResults(file));
+    // An old text longer than the new one: none of it may be left after the new one's end.
+    const QByteArray old = oldResults.repeated(1000);
+    QVERIFY(writeOldResults(file, old));
     if (layout == u"sticky" || layout == u"another's") {
         QCOMPARE(chmod(native(file).constData(), 0666), 0); // root's, and the student may write it
     } else {
@@ -421,16 +477,14 @@ void tst_ResultsFile::writesInPlace()
     } else if (layout == u"acl" && !giveAccessList(file)) {
         QSKIP("this file system keeps no access lists");
     }
-    QCOMPARE(chmod(native(handIn).constData(), runsAsRoot() ? 0755 : 0555), 0);
+    QVERIFY(folders.closeHandIn());
     const struct stat before = statusOf(file);
-    const QStringList folders{own, handIn, sticky};
-    QList<QStringList> entriesBefore;
-    for (const QString &folder : folders)
-        entriesBefore << entries(folder);
+    const QList<QStringList> entriesBefore = folders.contents();
 
     const QString text = longText();
-    QCOMPARE(saveAsStudent(path, text), QString());
     const QByteArray bytes = toWindows1251(text).value_or(QByteArray());
+    QVERIFY(bytes.size() < old.size());
+    QCOMPARE(saveAsStudent(path, text), QString());
     QCOMPARE(readAll(file), bytes);
     for (const QString &name : std::as_const(names))
         QCOMPARE(readAll(name), bytes);
@@ -438,8 +492,7 @@ void tst_ResultsFile::writesInPlace()
     QCOMPARE(quint64(after.st_ino), quint64(before.st_ino));
     QCOMPARE(after.st_uid, before.st_uid);
     QCOMPARE(after.st_gid, before.st_gid);
-    for (qsizetype i = 0; i < folders.size(); ++i)
-        QCOMPARE(entries(folders[i]), entriesBefore[i]);
+    QCOMPARE(folders.contents(), entriesBefore);
     if (layout == u"link")
         QVERIFY(QFileInfo(path).isSymLink());
     if (layout == u"acl")
@@ -457,6 +510,127 @@ void tst_ResultsFile::createsAFileOfTheLongestName()
     QCOMPARE(entries(dir.path()), QStringList{name});
 }
 
+void tst_ResultsFile::linksInASharedFolder_data()
+{
+    // A link in a sticky folder that everyone may write, like /tmp, leading to a file of the
+    // student's: followed when the student or the folder's owner made it; refused when another
+    // user may have planted it there to have the save overwrite that file.
+    QTest::addColumn<QString>("leadsTo"); // what the link stands for
+    QTest::addColumn<QString>("owner");   // who made it
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("student's link to a hand-in file")      << QStringLiteral("hand-in file") << QStringLiteral("student")      << true;
+    QTest::newRow("student's link to a file in own folder") << QStringLiteral("own file")    << QStringLiteral("student")      << true;
+    QTest::newRow("student's link for own folder")         << QStringLiteral("own folder")   << QStringLiteral("student")      << true;
+    QTest::newRow("folder owner's link to a hand-in file") << QStringLiteral("hand-in file") << QStringLiteral("folder owner") << true;
+    QTest::newRow("another's link to a hand-in file")      << QStringLiteral("hand-in file") << QStringLiteral("another")      << false;
+    QTest::newRow("another's link to a file in own folder") << QStringLiteral("own file")    << QStringLiteral("another")      << false;
+    QTest::newRow("another's link for own folder")         << QStringLiteral("own folder")   << QStringLiteral("another")      << false;
+    QTest::newRow("own link to another's link")            << QStringLiteral("own link")     << QStringLiteral("another")      << false;
+}
+
+void tst_ResultsFile::linksInASharedFolder()
+{
+    QFETCH(QString, leadsTo);
+    QFETCH(QString, owner);
+    QFETCH(bool, followed);
+    if (owner != u"student" && !runsAsRoot())
+        QSKIP("another user's link takes root to make");
+    StudentFolders folders;
+    QVERIFY(folders.make());
+    const QString &own = folders.own;
+    const QString &handIn = folders.handIn;
+    const QString &sticky = folders.sticky;
+
+    // The student's file the link leads to, and the link in the sticky folder.
+    const QString file = (leadsTo == u"own file" || leadsTo == u"own folder" ? own : handIn) + QStringLiteral("/results.txt");
+    const QByteArray old = oldResults.repeated(1000);
+    QVERIFY(writeOldResults(file, old));
+    QVERIFY(giveToStudent(file));
+    QVERIFY(makeOld(file));
+    const bool forFolder = leadsTo == u"own folder";
+    const QString link = sticky + (forFolder ? QStringLiteral("/folder") : QStringLiteral("/results.txt"));
+    QCOMPARE(symlink(native(forFolder ? own : file).constData(), native(link).constData()), 0);
+    if (owner == u"student")
+        QVERIFY(giveToStudent(link));
+    else if (owner == u"another")
+        QCOMPARE(lchown(native(link).constData(), anotherUser, anotherUser), 0);
+    QString path = forFolder ? link + QStringLiteral("/results.txt") : link; // the name saved to
+    if (leadsTo == u"own link") {
+        path = own + QStringLiteral("/link.txt");
+        QCOMPARE(symlink(native(link).constData(), native(path).constData()), 0);
+        QVERIFY(giveToStudent(path));
+    }
+    QVERIFY(folders.closeHandIn());
+    const struct stat before = statusOf(file);
+    const QList<QStringList> entriesBefore = folders.contents();
+
+    const QString text = longText();
+    const QString why = saveAsStudent(path, text);
+    if (followed) {
+        QCOMPARE(why, QString());
+        QCOMPARE(readAll(file), toWindows1251(text).value_or(QByteArray()));
+    } else {
+        QCOMPARE(why, QStringLiteral("путь к файлу идёт через чужую ссылку в общей папке"));
+        QCOMPARE(readAll(file), old);
+        const struct stat after = statusOf(file);
+        QCOMPARE(quint64(after.st_ino), quint64(before.st_ino));
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    }
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(folders.contents(), entriesBefore);
+}
+
+void tst_ResultsFile::swapBeforeOpening_data()
+{
+    // Between the save's look at the file and its opening, the file's name is made to stand for
+    // something else: a link to another file of the student's, or a pipe. The save refuses,
+    // neither writing the link's target nor hanging on the pipe, nor putting a file in its place.
+    QTest::addColumn<bool>("secondName"); // the file has two names, so it is written in place
+    QTest::addColumn<QString>("swappedIn");
+    QTest::newRow("replaced file becomes a link")         << false << QStringLiteral("link");
+    QTest::newRow("replaced file becomes a pipe")         << false << QStringLiteral("pipe");
+    QTest::newRow("file written in place becomes a link") << true  << QStringLiteral("link");
+    QTest::newRow("file written in place becomes a pipe") << true  << QStringLiteral("pipe");
+}
+
+void tst_ResultsFile::swapBeforeOpening()
+{
+    QFETCH(bool, secondName);
+    QFETCH(QString, swappedIn);
+    StudentFolders folders;
+    QVERIFY(folders.make());
+    const QString &folder = folders.own;
+    const QString path = folder + QStringLiteral("/results.txt");
+    const QString notes = folder + QStringLiteral("/notes.txt"); // another file of the student's
+    for (const QString &file : {path, notes}) {
+        QVERIFY(writeOldResults(file));
+        QVERIFY(giveToStudent(file));
+    }
+    QVERIFY(makeOld(notes));
+    if (secondName)
+        QCOMPARE(link(native(path).constData(), native(folder + QStringLiteral("/copy.txt")).constData()), 0);
+    // Run by the saving process itself, as the student: anyone who may write the folder could.
+    // Whether it worked shows in the checks after the save.
+    const auto swap = [&] {
+        const QByteArray name = native(path);
+        if (unlink(name.constData()) == 0) {
+            [[maybe_unused]] const int made = swappedIn == u"link"
+                                                  ? symlink(native(notes).constData(), name.constData())
+                                                  : mkfifo(name.constData(), 0666);
+        }
+    };
+    const QStringList entriesBefore = entries(folder);
+    const struct stat before = statusOf(notes);
+
+    QCOMPARE(saveAsStudent(path, longText(), swap), QStringLiteral("файл заменили другим во время сохранения"));
+    QCOMPARE(readAll(notes), oldResults);
+    QCOMPARE(statusOf(notes).st_mtim.tv_sec, before.st_mtim.tv_sec);
+    struct stat swapped{};
+    QCOMPARE(lstat(native(path).constData(), &swapped), 0);
+    QVERIFY(swappedIn == u"link" ? S_ISLNK(swapped.st_mode) : S_ISFIFO(swapped.st_mode));
+    QCOMPARE(entries(folder), entriesBefore);
+}
+
 void tst_ResultsFile::failures_data()
 {
     QTest::addColumn<QString>("kind");
@@ -468,6 +642,8 @@ void tst_ResultsFile::failures_data()
     QTest::newRow("read-only file")              << QStringLiteral("readonly file") << QStringLiteral("нет права на запись");
     QTest::newRow("read-only file in a hand-in folder") << QStringLiteral("readonly hand-in") << QStringLiteral("нет права на запись");
     QTest::newRow("read-only disk")              << QStringLiteral("readonly disk") << QStringLiteral("диск доступен только для чтения");
+    QTest::newRow("no inodes left")              << QStringLiteral("no inodes") << QStringLiteral("на диске не хватает места");
+    QTest::newRow("no inodes left, the longest name") << QStringLiteral("no inodes, longest name") << QStringLiteral("на диске не хватает места");
     QTest::newRow("kernel's own file system")    << QStringLiteral("sys")      << QString();
 }
 
@@ -504,6 +680,16 @@ void tst_ResultsFile::failures()
         if (!disk->whyNot.isEmpty())
             QSKIP(qPrintable(disk->whyNot));
         path = disk->path() + QStringLiteral("/results.txt");
+    } else if (kind.startsWith(u"no inodes")) {
+        // A disk with room for the text, but for no new file; the longest name is created
+        // directly, any other through a temporary file.
+        disk.emplace(dir.path(), ScratchDisk::Kind::FewInodes);
+        if (!disk->whyNot.isEmpty())
+            QSKIP(qPrintable(disk->whyNot));
+        QVERIFY(giveToStudent(disk->path()));
+        QVERIFY(disk->useUpInodes());
+        const bool longest = kind.endsWith(u"longest name");
+        path = disk->path() + u'/' + (longest ? QString(longestName(disk->path()), u'r') : QStringLiteral("results.txt"));
     } else {
         path = QStringLiteral("/sys/results.txt");
     }
@@ -537,6 +723,7 @@ void tst_ResultsFile::fullDiskKeepsTheOldFile_data()
     QTest::newRow("replaced, full disk")       << QStringLiteral("memory") << false << diskFull;
     QTest::newRow("in place, full disk")       << QStringLiteral("memory") << true  << diskFull;
     QTest::newRow("in place, full disk that cannot reserve room") << QStringLiteral("ext2") << true << diskFull;
+    QTest::newRow("replaced, no inodes left")  << QStringLiteral("inodes") << false << diskFull;
 }
 
 void tst_ResultsFile::fullDiskKeepsTheOldFile()
@@ -550,7 +737,10 @@ void tst_ResultsFile::fullDiskKeepsTheOldFile()
     std::optional<ScratchDisk> scratch;
     QString folder = dir.path();
     if (disk != u"limit") {
-        scratch.emplace(dir.path(), disk == u"ext2" ? ScratchDisk::Kind::Ext2 : ScratchDisk::Kind::Memory);
+        const ScratchDisk::Kind kind = disk == u"ext2"     ? ScratchDisk::Kind::Ext2
+                                       : disk == u"inodes" ? ScratchDisk::Kind::FewInodes
+                                                           : ScratchDisk::Kind::Memory;
+        scratch.emplace(dir.path(), kind);
         if (!scratch->whyNot.isEmpty())
             QSKIP(qPrintable(scratch->whyNot));
         folder = scratch->path();
@@ -566,7 +756,7 @@ void tst_ResultsFile::fullDiskKeepsTheOldFile()
     const QString text = longText().repeated(2);
     QVERIFY(toWindows1251(text).value_or(QByteArray()).size() > old.size() + 4096);
     if (scratch)
-        QVERIFY(scratch->fill());
+        QVERIFY(disk == u"inodes" ? scratch->useUpInodes() : scratch->fill());
     const QStringList entriesBefore = entries(folder);
 
     QString why;
@@ -633,6 +823,10 @@ void tst_ResultsFile::failureReasons_data()
     SaveFailure s;
     s = newFile; s.step = Step::Encoding;
     QTest::newRow("text not encodable") << s << QStringLiteral("в результатах есть знаки, которых нет в кодировке Windows-1251");
+    s = newFile; s.foreignLink = true;
+    QTest::newRow("another's link in a shared folder") << s << QStringLiteral("путь к файлу идёт через чужую ссылку в общей папке");
+    s = existing; s.replacedMeanwhile = true;
+    QTest::newRow("file replaced before opening") << s << QStringLiteral("файл заменили другим во время сохранения");
     s = newFile; s.exists = true; s.isFolder = true;
     QTest::newRow("a folder") << s << QStringLiteral("это папка, а не файл");
     s = newFile; s.exists = true;
