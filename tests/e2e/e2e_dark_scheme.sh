@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Both benches on a real X server under desktops that would change their look: qt6ct's "darker"
-# colours with the Fusion style, the same with one of qt6ct's style sheets ticked, and the
-# Adwaita-Dark style, which draws its own colours. Each program runs first on a plain desktop.
+# colours with the Fusion style, the same with one of qt6ct's style sheets ticked and a larger
+# desktop font, and the Adwaita-Dark style, which draws its own colours. Each program runs first on a plain desktop.
 # The benches' own windows keep their look: their texts read on their own light grounds, and
 # the bench's window and the start-up window's prompt are the same, pixel for pixel, as on the
 # plain desktop. The message boxes and the pop-up menus take the desktop's dark colours, readable
@@ -28,7 +28,8 @@ done
 
 # use_desktop NAME: the desktop the next program starts under, from a private configuration:
 # plain (no platform theme), darker (qt6ct's scheme with Fusion), sheet (the same with a style
-# sheet ticked) or adwaita (the Adwaita-Dark style, as QT_STYLE_OVERRIDE chooses it).
+# sheet ticked and a larger, bold desktop font) or adwaita (the Adwaita-Dark style, as
+# QT_STYLE_OVERRIDE chooses it).
 use_desktop() {
     unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
     export XDG_CONFIG_HOME="$E2E_ART/config-$1"
@@ -38,7 +39,8 @@ use_desktop() {
             printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$scheme" \
                 >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
             if [ "$1" = sheet ]; then
-                printf '[Interface]\nstylesheets=%s\n' "$sheet" >>"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+                printf '[Interface]\nstylesheets=%s\n[Fonts]\ngeneral="%s"\n' "$sheet" \
+                    "DejaVu Serif,13,-1,5,700,0,0,0,0,0,0,0,0,0,0,1" >>"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
             fi
             export QT_QPA_PLATFORMTHEME=qt6ct
             ;;
