@@ -55,18 +55,20 @@ private:
         dropStyleSheet();
     }
 
-    // A control of an own window, or a tooltip that one of them shows, just before its style
-    // polishes it.
+    // A control made in one of the benches' windows, which the window's style marks, or a
+    // tooltip that one of their controls shows, just before a style polishes it.
     void takeOwnStyle(QWidget *widget) const
     {
         if (widget->testAttribute(Qt::WA_SetStyle))
-            return;
+            return; // its style is chosen already
         const bool tooltip = widget->windowType() == Qt::ToolTip;
+        if (widget->isWindow() && !tooltip)
+            return; // a window of its own, such as a pop-up menu
         QWidget *control = tooltip ? widget->parentWidget() : widget;
-        if (!control || (widget->isWindow() && !tooltip) || control->window()->style() != style)
+        if (!control || control->window()->style() != style)
             return;
         widget->setStyle(style);
-        if (tooltip) // the window's, which sets every role
+        if (tooltip) // the window's colours, which set every role
             widget->setPalette(control->window()->palette());
     }
 

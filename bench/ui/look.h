@@ -25,15 +25,14 @@ QColor scheme(int entry);
 // are; tooltips black on pale yellow.
 QPalette palette();
 
-// Gives one of the benches' own windows (the bench, the start-up window, help, about) the same
-// look whatever the desktop sets on the application: these colours, every role of them, and the
-// windows' text face, every attribute of it, so that no palette or font the desktop gives a
-// class of controls reaches one of the window's; and Fusion, the style the layouts were fitted
-// under, on the window and on each control in it, made before or after, before it is first
-// polished. The tooltips of its controls take the colours' tooltip roles and the same style.
-// The message boxes, the file dialog and the pop-up menus are windows of their own and keep the
-// desktop's colours, style and fonts. A window calls it first, before it makes or measures the
-// controls that fill it.
+// Gives one of the benches' own windows (a bench, a start-up window, help, about) the same look
+// whatever the desktop sets on the application: these colours and the windows' text face, each
+// whole (every role, every attribute), so that no palette or font the desktop gives a class of
+// controls reaches the window's; and Fusion, the style the layouts were fitted under, on the
+// window and on every control in it, those made later as they are first polished. The tooltips
+// its controls show take the same colours and style. The message boxes, the file dialog and the
+// pop-up menus are windows of their own and keep the desktop's colours, style and fonts. A window
+// calls it before it fills itself with controls and measures them.
 void giveOwnLook(QWidget *window, const QPalette &colours = palette());
 
 // Keeps the application free of a style sheet, now and whenever one is set later (a platform
