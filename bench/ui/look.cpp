@@ -280,7 +280,7 @@ void fitWidest(QLabel *label, const QStringList &widest)
 
 void fitWidest(QLineEdit *edit, const QStringList &widest)
 {
-    edit->ensurePolished(); // its margins are its style's
+    edit->ensurePolished(); // the margins are those of the style it is polished with
     // A right-aligned line edit ends its text three pixels inside its contents (two of margin,
     // one for the cursor) whether the text fits or is scrolled, and centres its line in them.
     QStyleOptionFrame panel;
