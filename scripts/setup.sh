@@ -8,7 +8,7 @@ need=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n
       fonts-urw-base35 fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
     need+=(xvfb xauth xdotool x11-utils imagemagick python3 clang libclang-rt-14-dev
-           desktop-file-utils shellcheck qt6ct)
+           desktop-file-utils shellcheck qt6ct adwaita-qt6)
 fi
 
 missing=()

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "look.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -15,6 +17,7 @@ void setUpApplication(QApplication &app, const QLocale &locale)
     else
         delete translator;
     QApplication::setQuitOnLastWindowClosed(false);
+    look::keepStyleSheetsOff(app);
     // The installed desktop entry carries the program's name: the desktop matches the windows
     // to it, and to its icon, by this.
     QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());

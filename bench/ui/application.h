@@ -11,5 +11,7 @@ class QApplication;
 //   translation would otherwise mirror its menus and its grid;
 // - no quitting when a last window closes: a bench ends only through its end action, and the
 //   borderless bench window, a tool window, does not count as one, so closing the help window
-//   would otherwise end the program.
+//   would otherwise end the program;
+// - no style sheet, now or when the desktop sets one later, so that the benches' own windows
+//   draw as they were laid out (look::keepStyleSheetsOff).
 void setUpApplication(QApplication &app, const QLocale &locale = QLocale::system());

@@ -100,8 +100,7 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
     QPalette shellPalette = look::palette();
     shellPalette.setColor(QPalette::Window, look::scheme(10));
     shellPalette.setColor(QPalette::Button, look::scheme(10));
-    setPalette(shellPalette);
-    setFont(look::windowText());
+    look::giveOwnLook(this, shellPalette);
     heatingTimer->setObjectName(QStringLiteral("Timer1"));
 
     // The pictures and the tooltip areas: the instrument's display panel and switch, the

@@ -19,8 +19,7 @@ HelpWindow::HelpWindow(const HelpLayout &layout)
       instructions(new QLabel(this)), closeButton(new QPushButton(this))
 {
     setObjectName(QStringLiteral("help1"));
-    setPalette(look::palette());
-    setFont(look::windowText());
+    look::giveOwnLook(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Справка по работе"));
     const QSize client = twSize(layout.client.width(), layout.client.height());
@@ -65,8 +64,7 @@ AboutWindow::AboutWindow()
     : QWidget(nullptr, titleAndCloseBox), text(new QLabel(QStringLiteral("Label1"), this))
 {
     setObjectName(QStringLiteral("help4"));
-    setPalette(look::palette());
-    setFont(look::windowText());
+    look::giveOwnLook(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("О программе"));
     resize(twSize(6210, 1230));

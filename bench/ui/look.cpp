@@ -1,15 +1,97 @@
 #include "look.h"
 
+#include <QApplication>
+#include <QChildEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <functional>
+
+namespace {
+
+// What keeps the benches' look on their own windows once they are made: the style they draw in,
+// given to each of their controls as it is first polished and to the tooltips they show; and no
+// application style sheet. One for the application, its child, watching all its events.
+class OwnLook : public QObject
+{
+    Q_OBJECT
+public:
+    static OwnLook *of(QCoreApplication *app)
+    {
+        auto *keeper = app->findChild<OwnLook *>(QString(), Qt::FindDirectChildrenOnly);
+        return keeper ? keeper : new OwnLook(app);
+    }
+
+    QStyle *const style;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            if (auto *widget = qobject_cast<QWidget *>(watched))
+                takeOwnStyle(widget);
+        } else if (event->type() == QEvent::ChildAdded && watched == QCoreApplication::instance()
+                   && qobject_cast<QStyle *>(static_cast<QChildEvent *>(event)->child())) {
+            // The application takes a new style object when a style sheet is first set on it;
+            // the sheet goes once the setting is done.
+            QMetaObject::invokeMethod(this, &OwnLook::dropStyleSheet, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    explicit OwnLook(QCoreApplication *app)
+        : QObject(app), style(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+        style->setParent(this);
+        app->installEventFilter(this);
+        dropStyleSheet();
+    }
+
+    // A control made in one of the benches' windows, which the window's style marks, or a
+    // tooltip that one of their controls shows, just before a style polishes it.
+    void takeOwnStyle(QWidget *widget) const
+    {
+        if (widget->testAttribute(Qt::WA_SetStyle))
+            return; // its style is chosen already
+        const bool tooltip = widget->windowType() == Qt::ToolTip;
+        if (widget->isWindow() && !tooltip)
+            return; // a window of its own, such as a pop-up menu
+        QWidget *control = tooltip ? widget->parentWidget() : widget;
+        if (!control || control->window()->style() != style)
+            return;
+        widget->setStyle(style);
+        if (tooltip) // the window's colours, which set every role
+            widget->setPalette(control->window()->palette());
+    }
+
+    void dropStyleSheet()
+    {
+        auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+        if (app && !app->styleSheet().isEmpty())
+            app->setStyleSheet(QString());
+    }
+};
+
+// A face of the benches' own: the first of the families that is installed, else the default sans.
+QFont face(QStringList families, qreal pointSize, bool bold)
+{
+    families.append(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    QFont font(families);
+    font.setPointSizeF(pointSize);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+} // namespace
 
 namespace look {
 
@@ -87,24 +169,40 @@ QPalette palette()
     return own;
 }
 
+void giveOwnLook(QWidget *window, const QPalette &colours)
+{
+    QStyle *own = OwnLook::of(QCoreApplication::instance())->style;
+    const QFont text = windowText();
+    window->setPalette(colours);
+    window->setFont(text);
+    window->setStyle(own);
+    // The parts of controls made already take the colours and the face directly: spreading from
+    // the window, a change can miss one (a scroll area reorders its children as it spreads).
+    for (QWidget *part : window->findChildren<QWidget *>()) {
+        if (part->window() == window) {
+            part->setPalette(colours);
+            part->setFont(text);
+            part->setStyle(own);
+        }
+    }
+}
+
+void keepStyleSheetsOff(QApplication &app)
+{
+    OwnLook::of(&app);
+}
+
 QFont gothic(qreal pointSize, bool bold)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setFamilies({QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic"),
-                      QStringLiteral("URW Gothic L"), font.family()});
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
+    return face({QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic"), QStringLiteral("URW Gothic L")},
+                pointSize, bold);
 }
 
 QFont sans(qreal pointSize)
 {
     // A sans as narrow as the one the layouts were measured with, where one is installed.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arimo"), font.family()});
-    font.setPointSizeF(pointSize);
-    return font;
+    return face({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")},
+                pointSize, false);
 }
 
 QFont windowText()
@@ -182,6 +280,7 @@ void fitWidest(QLabel *label, const QStringList &widest)
 
 void fitWidest(QLineEdit *edit, const QStringList &widest)
 {
+    edit->ensurePolished(); // the margins are those of the style it is polished with
     // A right-aligned line edit ends its text three pixels inside its contents (two of margin,
     // one for the cursor) whether the text fits or is scrolled, and centres its line in them.
     QStyleOptionFrame panel;
@@ -198,3 +297,5 @@ void fitWidest(QLineEdit *edit, const QStringList &widest)
 }
 
 } // namespace look
+
+#include "look.moc"

@@ -5,8 +5,10 @@
 #include <QPalette>
 #include <QStringList>
 
+class QApplication;
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 // How the benches' colour-scheme entries and fonts map onto this desktop.
 namespace look {
@@ -20,12 +22,29 @@ QColor scheme(int entry);
 
 // The benches' own colours: every role of every group taken from the scheme above, so that a
 // window that draws its own background also draws its own texts, whatever the desktop's colours
-// are. Each window of the benches sets it whole; the message boxes, the file dialog and the
-// pop-up menus are windows of their own and keep the desktop's.
+// are; tooltips black on pale yellow.
 QPalette palette();
 
+// Gives one of the benches' own windows (a bench, a start-up window, help, about) the same look
+// whatever the desktop sets on the application: these colours and the windows' text face, each
+// whole (every role, every attribute), so that no palette or font the desktop gives a class of
+// controls reaches the window's; and Fusion, the style the layouts were fitted under, on the
+// window and on every control in it, those made later as they are first polished. The tooltips
+// its controls show take the same colours and style. The message boxes, the file dialog and the
+// pop-up menus are windows of their own and keep the desktop's colours, style and fonts. A window
+// calls it before it fills itself with controls and measures them.
+void giveOwnLook(QWidget *window, const QPalette &colours = palette());
+
+// Keeps the application free of a style sheet, now and whenever one is set later (a platform
+// theme sets the desktop's after start-up, and again when its settings change). A widget cannot
+// opt out of an application style sheet: it changes how palettes and fonts reach the controls and
+// how frames draw, which a window of the benches' own must not follow; the windows that follow
+// the desktop lose the sheet with it.
+void keepStyleSheetsOff(QApplication &app);
+
 // The display face: "Century Gothic" where it exists, else a geometric sans of the same kind
-// with Cyrillic, else the default sans.
+// with Cyrillic, else the default sans. Every attribute of the benches' faces is set, so that
+// none comes from the desktop's font.
 QFont gothic(qreal pointSize, bool bold = true);
 
 // "MS Sans Serif": the same face, or one of its width (Liberation Sans), else the default sans.

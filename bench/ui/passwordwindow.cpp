@@ -25,8 +25,7 @@ PasswordWindow::PasswordWindow(const PasswordLayout &layout, RunState &state, Di
     setObjectName(QStringLiteral("password"));
     setWindowTitle(layout.caption);
     setSizeGripEnabled(false);
-    setPalette(look::palette());
-    setFont(look::windowText());
+    look::giveOwnLook(this);
     const QSize client = twSize(4755, 1260);
     if (layout.clientOrigin)
         setGeometry(QRect(twPoint(layout.clientOrigin->x(), layout.clientOrigin->y()), client));

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Both benches on a real X server under a dark desktop scheme: qt6ct's "darker" colours with the
-# Fusion style. Their own windows keep their own light colours, texts and grounds alike; the
-# message boxes and the pop-up menus take the desktop's dark ones, readable in themselves. Each
-# check reads the screenshot's pixels: the ground is the colour most of an area shows, the text
-# the pixel that stands out from it the most, and their contrast ratio must reach 4.5:1.
+# Both benches on a real X server under desktops that would change their look: qt6ct's "darker"
+# colours with the Fusion style, the same with one of qt6ct's style sheets ticked and a larger
+# desktop font, and the Adwaita-Dark style, which draws its own colours. Each program runs first on a plain desktop.
+# The benches' own windows keep their look: their texts read on their own light grounds, and
+# the bench's window and the start-up window's prompt are the same, pixel for pixel, as on the
+# plain desktop. The message boxes and the pop-up menus take the desktop's dark colours, readable
+# in themselves. Each contrast check reads the screenshot's pixels: the ground is the colour most
+# of an area shows, the text the pixel that stands out from it the most, and their contrast ratio
+# must reach 4.5:1.
 # Usage: e2e_dark_scheme.sh WIREBENCH ARTIFACTS_DIR DIELBENCH
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,17 +19,34 @@ dielbench=$3
 e2e_start_display "$2/dark-scheme"
 
 scheme=/usr/share/qt6ct/colors/darker.conf
-[ -f "$scheme" ] || e2e_fail "no $scheme (the test command installs qt6ct)"
-# A private configuration: the desktop's dark scheme for these programs only.
-export XDG_CONFIG_HOME="$E2E_ART/config"
-mkdir -p "$XDG_CONFIG_HOME/qt6ct"
-cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<EOF
-[Appearance]
-color_scheme_path=$scheme
-custom_palette=true
-style=Fusion
-EOF
-export QT_QPA_PLATFORMTHEME=qt6ct
+sheet=/usr/share/qt6ct/qss/fusion-fixes.qss
+for file in "$scheme" "$sheet"; do
+    [ -f "$file" ] || e2e_fail "no $file (the test command installs qt6ct)"
+done
+[ -f /usr/lib/x86_64-linux-gnu/qt6/plugins/styles/adwaita.so ] \
+    || e2e_fail "no Adwaita style (the test command installs adwaita-qt6)"
+
+# use_desktop NAME: the desktop the next program starts under, from a private configuration:
+# plain (no platform theme), darker (qt6ct's scheme with Fusion), sheet (the same with a style
+# sheet ticked and a larger, bold desktop font) or adwaita (the Adwaita-Dark style, as
+# QT_STYLE_OVERRIDE chooses it).
+use_desktop() {
+    unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+    export XDG_CONFIG_HOME="$E2E_ART/config-$1"
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    case $1 in
+        darker | sheet)
+            printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$scheme" \
+                >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+            if [ "$1" = sheet ]; then
+                printf '[Interface]\nstylesheets=%s\n[Fonts]\ngeneral="%s"\n' "$sheet" \
+                    "DejaVu Serif,13,-1,5,700,0,0,0,0,0,0,0,0,0,0,1" >>"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+            fi
+            export QT_QPA_PLATFORMTHEME=qt6ct
+            ;;
+        adwaita) export QT_STYLE_OVERRIDE=Adwaita-Dark ;;
+    esac
+}
 
 # area_contrast SHOT X Y W H: "RATIO GROUND_LUMINANCE GROUND TEXT" for a rectangle of the screen.
 area_contrast() {
@@ -49,7 +70,8 @@ print(f"{ratio(text, ground):.2f} {luminance(ground):.3f} #{ground.hex()} #{text
 }
 
 # check_area WHAT GROUND SHOT X Y W H: the text in a rectangle of the screen stands out by 4.5:1
-# at least, on a light ground (the benches' own) or a dark one (the desktop's).
+# at least, on a light ground (the benches' own, or a plain desktop's) or a dark one (the dark
+# desktop's).
 check_area() {
     local what=$1 ground=$2 result ratio lum
     result=$(area_contrast "$3" "$4" "$5" "$6" "$7")
@@ -72,26 +94,46 @@ check_client() {
     check_area "$1" light "$2" "$x" "$y" $((($6 - $4) / 15)) $((($7 - $5) / 15))
 }
 
-# start_up TITLE PROMPT_LEFT SHOT_PREFIX CODE: the start-up window in the benches' colours, a
-# rejected code's message box in the desktop's, then the bench opened with the code.
+# check_as_plain WHAT SHOT WINDOW HEIGHT NAME: the top HEIGHT pixels of a window's inside (all of
+# it with 0), cut from the screenshot as NAME under the desktop's name; on the plain desktop it is
+# kept for the others, which must equal it pixel for pixel.
+check_as_plain() {
+    local info x y w h crop="$E2E_ART/$desktop-$5.png" differing
+    info=$(xwininfo -id "$3")
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    w=$(awk '/Width:/ {print $2}' <<<"$info")
+    h=$(awk '/Height:/ {print $2}' <<<"$info")
+    [ "$4" -gt 0 ] && h=$4
+    convert "$2" -crop "${w}x${h}+$x+$y" +repage "$crop"
+    [ "$desktop" = plain ] && return 0
+    differing=$(compare -metric AE "$crop" "$E2E_ART/plain-$5.png" "${crop%.png}-diff.png" 2>&1 || true)
+    echo "$1: $differing pixels differ from the plain desktop's"
+    [ "$differing" = 0 ] || e2e_fail "$1: $differing pixels differ from the plain desktop's (${crop%.png}-diff.png)"
+    rm "${crop%.png}-diff.png"
+}
+
+# start_up TITLE PROMPT_LEFT BENCH CODE: the start-up window in the benches' look, a rejected
+# code's message box in the desktop's colours, then the bench opened with the code.
 start_up() {
-    local password warning
+    local password warning size shots="$desktop-$3"
     password=$(e2e_wait_window "$1")
     sleep 0.5 # drawn
-    e2e_screenshot "$3-start-up.png"
+    e2e_screenshot "$shots-start-up.png"
     e2e_window_origin "$password"
-    check_area "start-up prompt" light "$E2E_ART/$3-start-up.png" \
+    check_area "start-up prompt" light "$E2E_ART/$shots-start-up.png" \
         $((E2E_WX + $2 / 15)) $((E2E_WY + 8)) 200 25
+    # Above the code box, whose cursor blinks.
+    check_as_plain "start-up prompt" "$E2E_ART/$shots-start-up.png" "$password" 38 "$3-prompt"
     e2e_type "$password" "100"
     e2e_key "$password" Return
     warning=$(e2e_wait_window "Внимание!")
     sleep 0.5
-    e2e_screenshot "$3-message.png"
+    e2e_screenshot "$shots-message.png"
     e2e_window_origin "$warning"
-    local size
     size=$(xwininfo -id "$warning" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
     # shellcheck disable=SC2086
-    check_area "message box" dark "$E2E_ART/$3-message.png" "$E2E_WX" "$E2E_WY" $size
+    check_area "message box" "$desktop_ground" "$E2E_ART/$shots-message.png" "$E2E_WX" "$E2E_WY" $size
     e2e_key "$warning" Return
     e2e_wait_gone "$warning"
     e2e_type "$password" "$4"
@@ -102,42 +144,57 @@ start_up() {
     sleep 0.5
 }
 
-# file_menu SHOT_PREFIX: the first menu of the bar, its title in the benches' colours, its
-# pop-up in the desktop's; then its last item, the exit, which ends the program.
+# file_menu BENCH: the first menu of the bar, its title in the benches' look, its pop-up in the
+# desktop's colours; then its last item, the exit, which ends the program.
 file_menu() {
-    local shot="$E2E_ART/$1-bench.png"
+    local shot="$E2E_ART/$desktop-$1-bench.png"
     e2e_window_origin "$bench"
     check_area "menu title" light "$shot" $((E2E_WX + 4)) $((E2E_WY + 2)) 30 $((E2E_CY - 4))
     e2e_click "$bench" 20 $((E2E_CY / 2))
     sleep 0.7
-    e2e_screenshot "$1-menu.png"
-    check_area "pop-up menu" dark "$E2E_ART/$1-menu.png" $((E2E_WX + 10)) $((E2E_WY + E2E_CY + 4)) 120 40
+    e2e_screenshot "$desktop-$1-menu.png"
+    check_area "pop-up menu" "$desktop_ground" "$E2E_ART/$desktop-$1-menu.png" \
+        $((E2E_WX + 10)) $((E2E_WY + E2E_CY + 4)) 120 40
     xdotool key Up Return # the last item: "Выход"
     e2e_wait_ended
 }
 
-echo "== wirebench"
-e2e_launch "$wirebench"
-start_up "Исследование металлов и сплавов" 240 wire 5
-e2e_screenshot "wire-bench.png"
-shot="$E2E_ART/wire-bench.png"
-check_client "instrument's name" "$shot" "$bench" 2400 2040 3495 2400
-check_client "frame caption" "$shot" "$bench" 480 3360 2400 3555
-check_client "diameter's label" "$shot" "$bench" 720 3810 2100 4050
-check_client "diameter's box" "$shot" "$bench" 2220 3780 3075 3975
-check_client "table's title" "$shot" "$bench" 480 5760 2115 5970
-check_client "record button" "$shot" "$bench" 4200 6420 5175 6675
-file_menu wire
+wire_run() {
+    e2e_launch "$wirebench"
+    start_up "Исследование металлов и сплавов" 240 wire 5
+    e2e_screenshot "$desktop-wire-bench.png"
+    local shot="$E2E_ART/$desktop-wire-bench.png"
+    check_client "instrument's name" "$shot" "$bench" 2400 2040 3495 2400
+    check_client "frame caption" "$shot" "$bench" 480 3360 2400 3555
+    check_client "diameter's label" "$shot" "$bench" 720 3810 2100 4050
+    check_client "diameter's box" "$shot" "$bench" 2220 3780 3075 3975
+    check_client "table's title" "$shot" "$bench" 480 5760 2115 5970
+    check_client "record button" "$shot" "$bench" 4200 6420 5175 6675
+    check_as_plain "wire bench" "$shot" "$bench" 0 wire-window
+    file_menu wire
+}
 
-echo "== dielbench"
-e2e_launch "$dielbench"
-start_up "Электропроводность твердых диэлектриков" 360 diel 1
-e2e_screenshot "diel-bench.png"
-shot="$E2E_ART/diel-bench.png"
-check_client "instrument's name" "$shot" "$bench" 2280 2040 3975 2400
-check_client "frame caption" "$shot" "$bench" 3480 3360 5400 3555
-check_client "area's label" "$shot" "$bench" 3555 4080 5400 4290
-check_client "table's title" "$shot" "$bench" 480 5760 2115 5970
-check_client "record button" "$shot" "$bench" 4200 6420 5175 6675
-file_menu diel
+diel_run() {
+    e2e_launch "$dielbench"
+    start_up "Электропроводность твердых диэлектриков" 360 diel 1
+    e2e_screenshot "$desktop-diel-bench.png"
+    local shot="$E2E_ART/$desktop-diel-bench.png"
+    check_client "instrument's name" "$shot" "$bench" 2280 2040 3975 2400
+    check_client "frame caption" "$shot" "$bench" 3480 3360 5400 3555
+    check_client "area's label" "$shot" "$bench" 3555 4080 5400 4290
+    check_client "table's title" "$shot" "$bench" 480 5760 2115 5970
+    check_client "record button" "$shot" "$bench" 4200 6420 5175 6675
+    check_as_plain "dielectric bench" "$shot" "$bench" 0 diel-window
+    file_menu diel
+}
+
+for desktop in plain darker sheet adwaita; do
+    desktop_ground=dark
+    [ "$desktop" = plain ] && desktop_ground=light
+    use_desktop "$desktop"
+    echo "== wirebench, $desktop desktop"
+    wire_run
+    echo "== dielbench, $desktop desktop"
+    diel_run
+done
 e2e_pass
