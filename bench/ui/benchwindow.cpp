@@ -10,6 +10,7 @@
 #include "pushcheck.h"
 #include "runstate.h"
 #include "twips.h"
+#include "windowfront.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -392,17 +393,15 @@ void BenchWindow::showHelp()
 {
     if (!helpWindow)
         helpWindow = new HelpWindow(helpLayout);
-    helpWindow->show();
-    helpWindow->raise();
+    bringToFront(helpWindow);
 }
 
 void BenchWindow::showAbout()
 {
     if (!aboutWindow)
         aboutWindow = new AboutWindow;
-    aboutWindow->show();
-    aboutWindow->raise();
     aboutWindow->text->setText(aboutText);
+    bringToFront(aboutWindow);
 }
 
 void BenchWindow::closeEvent(QCloseEvent *event)
