@@ -4,11 +4,13 @@
 #   scripts/setup.sh --tests  also what the tests, the sanitizer and the fuzz runs need
 set -euo pipefail
 
-need=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n
+# qt6-wayland: on a Wayland desktop the programs run as its own clients; where a session asks
+# Qt for Wayland and the plugin is missing, Qt refuses to start them.
+need=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-wayland
       fonts-urw-base35 fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
     need+=(xvfb xauth xdotool x11-utils imagemagick python3 clang libclang-rt-14-dev
-           desktop-file-utils shellcheck qt6ct adwaita-qt6)
+           desktop-file-utils shellcheck qt6ct adwaita-qt6 weston)
 fi
 
 missing=()

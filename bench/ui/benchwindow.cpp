@@ -10,6 +10,7 @@
 #include "pushcheck.h"
 #include "runstate.h"
 #include "twips.h"
+#include "windowfront.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -48,12 +49,6 @@ const LineEntry shellLines[] = {
 
 // The fewest rows a save takes: one point makes no curve.
 constexpr int fewestSavedRows = 2;
-
-// Asked before a table is saved, by the save button and by a close of the window.
-QString saveQuestion()
-{
-    return QStringLiteral("Сохранить результаты?");
-}
 
 QString name(const char *n)
 {
@@ -250,7 +245,7 @@ BenchWindow::BenchWindow(const BenchLayout &layout, RunState &state, Dialogs &d)
     connect(furnaceSwitch, &PushCheck::clicked, this, &BenchWindow::switchFurnace);
     connect(recordButton, &QPushButton::clicked, this, &BenchWindow::recordRow);
     connect(plotButton, &QPushButton::clicked, this, &BenchWindow::drawPlot);
-    connect(saveButton, &QPushButton::clicked, this, [this] { saveResults(fixed2Item, SaveStyle::AskFirst); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { saveAsButton(false); });
     connect(switchOffPicture, &ImageControl::clicked, this, &BenchWindow::switchInstrumentOn);
     connect(switchOnPicture, &ImageControl::clicked, this, &BenchWindow::switchInstrumentOff);
     connect(heatingTimer, &BenchTimer::timeout, this, &BenchWindow::heatingTick);
@@ -354,7 +349,12 @@ bool BenchWindow::instrumentsOff()
     return true;
 }
 
-void BenchWindow::saveResults(const ResistanceItem &item, SaveStyle style)
+void BenchWindow::saveAsButton(bool dismissable)
+{
+    saveResults(fixed2Item, SaveStyle::AskFirst, dismissable);
+}
+
+void BenchWindow::saveResults(const ResistanceItem &item, SaveStyle style, bool dismissable)
 {
     if (!instrumentsOff())
         return;
@@ -365,9 +365,16 @@ void BenchWindow::saveResults(const ResistanceItem &item, SaveStyle style)
             dialogs.end();
         return;
     }
-    if (asking && !dialogs.ask(this, saveQuestion())) {
-        dialogs.end();
-        return;
+    if (asking) {
+        const QString question = QStringLiteral("Сохранить результаты?");
+        const Dialogs::Answer answer =
+                dismissable ? dialogs.askDismissable(this, question) : dialogs.ask(this, question);
+        if (answer == Dialogs::Answer::Dismissed)
+            return; // the bench stays as it was
+        if (answer != Dialogs::Answer::Yes) {
+            dialogs.end();
+            return;
+        }
     }
     writeResults(item);
 }
@@ -391,17 +398,15 @@ void BenchWindow::showHelp()
 {
     if (!helpWindow)
         helpWindow = new HelpWindow(helpLayout);
-    helpWindow->show();
-    helpWindow->raise();
+    bringToFront(helpWindow);
 }
 
 void BenchWindow::showAbout()
 {
     if (!aboutWindow)
         aboutWindow = new AboutWindow;
-    aboutWindow->show();
-    aboutWindow->raise();
     aboutWindow->text->setText(aboutText);
+    bringToFront(aboutWindow);
 }
 
 void BenchWindow::closeEvent(QCloseEvent *event)
@@ -414,18 +419,7 @@ void BenchWindow::closeEvent(QCloseEvent *event)
         exitProgram();
         return;
     }
-    if (!instrumentsOff())
-        return;
-    switch (dialogs.askDismissable(this, saveQuestion())) {
-    case Dialogs::Answer::Yes:
-        writeResults(fixed2Item);
-        break;
-    case Dialogs::Answer::No:
-        dialogs.end();
-        break;
-    default:
-        break;
-    }
+    saveAsButton(true);
 }
 
 void BenchWindow::exitProgram()
@@ -470,7 +464,7 @@ void BenchWindow::addMenus(const MenuLayout &menus)
     };
     QMenu *fileMenu = addMenu(menus.fileMenu, menus.fileTitle);
     addItem(fileMenu, menus.saveItem, QStringLiteral("Сохранить результаты"),
-            [this, format = menus.saveFormat, style = menus.saveStyle] { saveResults(format, style); });
+            [this, format = menus.saveFormat, style = menus.saveStyle] { saveResults(format, style, false); });
     addItem(fileMenu, menus.exitItem, QStringLiteral("Выход"), [this] { exitProgram(); });
     QMenu *helpMenu = addMenu(menus.helpMenu, menus.helpTitle);
     addItem(helpMenu, menus.helpItem, menus.helpText, [this] { showHelp(); });

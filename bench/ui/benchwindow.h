@@ -177,10 +177,15 @@ private:
     void switchFurnace();
     void recordRow();
     void drawPlot();
+    // The save button's way, which a close with rows enough to save goes too: the instruments
+    // guard, then "Сохранить результаты?"; yes saves each resistance with two decimals, no ends
+    // the program. Where the question is dismissable, Esc or its close box leave the bench as it
+    // was.
+    void saveAsButton(bool dismissable);
     // Saves the table, each resistance written by item: asks for a file and ends the program
     // once it is written. Back to the bench, with nothing lost, when the dialog is cancelled or
     // the file cannot be written.
-    void saveResults(const ResistanceItem &item, SaveStyle style);
+    void saveResults(const ResistanceItem &item, SaveStyle style, bool dismissable);
     void writeResults(const ResistanceItem &item);
     void showHelp();
     void showAbout();

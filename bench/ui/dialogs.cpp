@@ -66,10 +66,9 @@ void Dialogs::warn(QWidget *parent, const QString &text)
     message(parent, text, QStringLiteral("Внимание!"), Icon::Exclamation, Buttons::Ok);
 }
 
-bool Dialogs::ask(QWidget *parent, const QString &text)
+Dialogs::Answer Dialogs::ask(QWidget *parent, const QString &text)
 {
-    return message(parent, text, QStringLiteral("Внимание!"), Icon::Question, Buttons::YesNo)
-            == Answer::Yes;
+    return message(parent, text, QStringLiteral("Внимание!"), Icon::Question, Buttons::YesNo);
 }
 
 Dialogs::Answer Dialogs::askDismissable(QWidget *parent, const QString &text)

@@ -33,7 +33,7 @@ public:
     // The bench's warnings: caption "Внимание!", an exclamation icon, OK.
     void warn(QWidget *parent, const QString &text);
     // The bench's one question: caption "Внимание!", a question icon, Yes and No.
-    bool ask(QWidget *parent, const QString &text);
+    Answer ask(QWidget *parent, const QString &text);
     // The same question, which the student may also dismiss, by Esc or its close box.
     Answer askDismissable(QWidget *parent, const QString &text);
 };

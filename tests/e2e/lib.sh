@@ -17,7 +17,9 @@ e2e_require() {
 
 e2e_cleanup() {
     [ -n "${E2E_PID:-}" ] && kill "$E2E_PID" 2>/dev/null || true
+    [ -n "${E2E_WESTON:-}" ] && kill "$E2E_WESTON" 2>/dev/null || true
     [ -n "${E2E_XVFB:-}" ] && kill "$E2E_XVFB" 2>/dev/null || true
+    [ -n "${E2E_RUNTIME:-}" ] && rm -rf "$E2E_RUNTIME" || true
 }
 
 # e2e_start_display ARTIFACTS [WIDTHxHEIGHT]: a fresh display (1280x1024 unless told), and the
@@ -53,6 +55,57 @@ e2e_start_display() {
 # e2e_launch PROGRAM: started under a Russian locale, as in class.
 e2e_launch() {
     LANG=ru_RU.UTF-8 LC_ALL='' LC_NUMERIC='' "$1" >"$E2E_ART/program.log" 2>&1 &
+    E2E_PID=$!
+}
+
+# e2e_start_weston WIDTHxHEIGHT: a Wayland desktop on the display, weston's own shell in an X
+# window of that size, smaller than the screen, at its corner, for programs that e2e_launch_wayland starts. Its
+# desktop is plain dark blue (E2E_DESKTOP), without a panel, and windows appear and go without
+# animations. The shell puts the windows where it likes; xdotool reaches them through weston's
+# window only. Weston learns where the pointer is only as it enters its window, so the window
+# leaves room on the screen and the pointer starts there; E2E_CORNER is the desktop's last
+# pixel, where the pointer that weston draws hides nothing of a window.
+e2e_start_weston() {
+    command -v weston >/dev/null || e2e_fail "missing tool: weston (the test command installs it)"
+    local width=${1%x*} height=${1#*x} deadline=$((SECONDS + 10))
+    E2E_RUNTIME=$(mktemp -d) # 0700, as Wayland wants its runtime folder
+    E2E_SOCKET="bench-e2e-$$"
+    E2E_DESKTOP="32 64 96"
+    cat >"$E2E_ART/weston.ini" <<'INI'
+[core]
+idle-time=0
+
+[shell]
+background-color=0xff204060
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+INI
+    XDG_RUNTIME_DIR=$E2E_RUNTIME weston --backend=x11-backend.so --width="$width" --height="$height" \
+        --socket="$E2E_SOCKET" --config="$(realpath "$E2E_ART/weston.ini")" >"$E2E_ART/weston.log" 2>&1 &
+    E2E_WESTON=$!
+    # Its desktop, at a corner where weston does not start its pointer.
+    until [ "$(e2e_pixel 1 $((height - 2)))" = "$E2E_DESKTOP" ]; do
+        [ $SECONDS -lt $deadline ] || e2e_fail "weston did not start"
+        kill -0 "$E2E_WESTON" 2>/dev/null || e2e_fail "weston ended at start"
+        sleep 0.2
+    done
+    xdotool mousemove $((width + 10)) $((height + 10))
+    # shellcheck disable=SC2034 # for the scripts
+    E2E_CORNER="$((width - 1)) $((height - 1))"
+    # Keys go to the X window that has the focus; weston passes them on to its own.
+    xdotool windowfocus --sync "$(xdotool search --class Weston)"
+}
+
+# e2e_launch_wayland PROGRAM: started as weston's client, with no X display to fall back on.
+# The compose input method keeps out Qt 6.4's Wayland text input, which crashes on a compositor
+# without a seat.
+e2e_launch_wayland() {
+    env -u DISPLAY XDG_RUNTIME_DIR="$E2E_RUNTIME" WAYLAND_DISPLAY="$E2E_SOCKET" QT_QPA_PLATFORM=wayland \
+        QT_IM_MODULE=compose LANG=ru_RU.UTF-8 LC_ALL='' LC_NUMERIC='' "$1" >"$E2E_ART/program.log" 2>&1 &
     E2E_PID=$!
 }
 
@@ -168,21 +221,26 @@ e2e_wait_pixel() {
 
 # e2e_wait_pixel_somewhere WINDOW X1 Y1 X2 Y2 KIND: some pixel of a client rectangle (twips).
 e2e_wait_pixel_somewhere() {
-    local deadline=$((SECONDS + 10)) x0 y0 w h pixels
     e2e_window_origin "$1"
-    x0=$((E2E_WX + E2E_CX + $2 / 15)); y0=$((E2E_WY + E2E_CY + $3 / 15))
-    w=$((($4 - $2) / 15)); h=$((($5 - $3) / 15))
+    e2e_wait_dark_pixel $((E2E_WX + E2E_CX + $2 / 15)) $((E2E_WY + E2E_CY + $3 / 15)) \
+        $((($4 - $2) / 15)) $((($5 - $3) / 15)) || e2e_fail "no $6 pixel in $2, $3 .. $4, $5 twips"
+}
+
+# e2e_wait_dark_pixel X Y WIDTH HEIGHT: some dark pixel in a rectangle of the screen, in
+# pixels, within 10 s; returns 1 otherwise.
+e2e_wait_dark_pixel() {
+    local deadline=$((SECONDS + 10)) pixels
     while [ $SECONDS -lt $deadline ]; do
         # Read the pixels first: awk leaving early must not fail the pipeline.
-        pixels=$(import -window root -crop "${w}x${h}+$x0+$y0" -depth 8 txt:- 2>/dev/null || true)
-        if awk -v kind="$6" 'NR > 1 { gsub(/[()]/, "", $2); split($2, c, ",");
-                  if (kind == "dark" && c[1] + c[2] + c[3] <= 150) { found = 1; exit } }
+        pixels=$(import -window root -crop "${3}x${4}+$1+$2" -depth 8 txt:- 2>/dev/null || true)
+        if awk 'NR > 1 { gsub(/[()]/, "", $2); split($2, c, ",");
+                  if (c[1] + c[2] + c[3] <= 150) { found = 1; exit } }
                   END { exit !found }' <<<"$pixels"; then
             return 0
         fi
         sleep 0.2
     done
-    e2e_fail "no $6 pixel in $2, $3 .. $4, $5 twips"
+    return 1
 }
 
 e2e_screenshot() {
