@@ -21,7 +21,7 @@ bench=$(e2e_open_bench "$title" 3)
 e2e_client_origin "$bench"
 # Both benches put the instrument's switch and the record button at the same place (twips).
 e2e_click_twips "$bench" 5600 1970
-e2e_wait_pixel_somewhere "$bench" 720 840 3675 1635 dark
+e2e_wait_pixel_somewhere "$bench" 900 950 3600 1500 dark
 e2e_click_twips "$bench" 4680 6540
 e2e_click_twips "$bench" 4680 6540
 e2e_click_twips "$bench" 5600 1970

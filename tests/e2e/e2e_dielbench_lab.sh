@@ -22,7 +22,7 @@ e2e_screenshot "bench.png"
 instrument="5600 1970"; furnace="9000 5550"; record="4680 6540"
 
 e2e_click_twips "$bench" $instrument
-e2e_wait_pixel_somewhere "$bench" 720 840 4170 1635 dark
+e2e_wait_pixel_somewhere "$bench" 900 950 4000 1500 dark
 e2e_click_twips "$bench" $record
 e2e_click_twips "$bench" $furnace
 e2e_wait_pixel "$bench" 7485 5565 red

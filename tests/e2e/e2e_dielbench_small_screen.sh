@@ -43,7 +43,7 @@ fi
 instrument=(5600 1970); furnace=(9000 5550); record=(4680 6540); plot=(4680 7140); save=(4680 7740)
 
 e2e_click_twips "$bench" "${instrument[@]}"
-e2e_wait_pixel_somewhere "$bench" 720 840 4170 1635 dark
+e2e_wait_pixel_somewhere "$bench" 900 950 4000 1500 dark
 e2e_click_twips "$bench" "${record[@]}"
 e2e_click_twips "$bench" "${furnace[@]}"
 e2e_wait_pixel "$bench" 7485 5565 red

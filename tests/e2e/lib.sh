@@ -220,6 +220,8 @@ e2e_wait_pixel() {
 }
 
 # e2e_wait_pixel_somewhere WINDOW X1 Y1 X2 Y2 KIND: some pixel of a client rectangle (twips).
+# For a reading, a rectangle inside the display's green panel, clear of its dark edge, which
+# would count as dark before anything is shown.
 e2e_wait_pixel_somewhere() {
     e2e_window_origin "$1"
     e2e_wait_dark_pixel $((E2E_WX + E2E_CX + $2 / 15)) $((E2E_WY + E2E_CY + $3 / 15)) \
