@@ -59,9 +59,9 @@ e2e_launch() {
 }
 
 # e2e_start_weston WIDTHxHEIGHT: a Wayland desktop on the display, weston's own shell in an X
-# window of that size, smaller than the screen, at its corner, for programs that e2e_launch_wayland starts. Its
-# desktop is plain dark blue (E2E_DESKTOP), without a panel, and windows appear and go without
-# animations. The shell puts the windows where it likes; xdotool reaches them through weston's
+# window of that size, smaller than the screen, at its corner, for programs that
+# e2e_launch_wayland starts. Its desktop is plain dark blue (E2E_DESKTOP), without a panel, and
+# windows appear and go without animations. The shell puts the windows where it likes; xdotool reaches them through weston's
 # window only. Weston learns where the pointer is only as it enters its window, so the window
 # leaves room on the screen and the pointer starts there; E2E_CORNER is the desktop's last
 # pixel, where the pointer that weston draws hides nothing of a window.
